@@ -1,0 +1,1 @@
+// The artwork library holds only compiled-in resources.

@@ -1,0 +1,69 @@
+#include "Script.h"
+
+#include <gtest/gtest.h>
+
+namespace mrkuz::replay {
+namespace {
+
+struct BadLine {
+    const char* line;
+    const char* reason;
+};
+
+class ABadLine : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ABadLine, isRefusedWithItsReason) {
+    const Parsed p = parseLine(GetParam().line);
+    EXPECT_FALSE(p.command);
+    EXPECT_EQ(p.error, GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ABadLine,
+    ::testing::Values(
+        BadLine{"jump", "unknown command 'jump'"}, BadLine{"DOWN 39", "unknown command 'DOWN'"},
+        BadLine{"down", "'down' takes one key"}, BadLine{"up 38 39", "'up' takes one key"},
+        BadLine{"down 65536", "bad key '65536': a code 0 to 65535 or space, left, up, right, down"},
+        BadLine{"down -1", "bad key '-1': a code 0 to 65535 or space, left, up, right, down"},
+        BadLine{"down 3x", "bad key '3x': a code 0 to 65535 or space, left, up, right, down"},
+        BadLine{"down Left", "bad key 'Left': a code 0 to 65535 or space, left, up, right, down"},
+        BadLine{"dump now", "'dump' takes no argument"},
+        BadLine{"width", "'width' takes one number of pixels"},
+        BadLine{"width -5", "bad width '-5': a whole number of pixels, 0 or more"},
+        BadLine{"width 99999999999",
+                "bad width '99999999999': a whole number of pixels, 0 or more"},
+        BadLine{"fail 24", "bad cue '24': 0 to 23 or 'all'"},
+        BadLine{"heal", "'heal' takes a cue number or 'all'"},
+        BadLine{"fail ALL", "bad cue 'ALL': 0 to 23 or 'all'"}));
+
+struct GoodLine {
+    const char* line;
+    Command command;
+};
+
+class AGoodLine : public ::testing::TestWithParam<GoodLine> {};
+
+TEST_P(AGoodLine, becomesItsCommand) {
+    const Parsed p = parseLine(GetParam().line);
+    ASSERT_TRUE(p.command) << p.error;
+    EXPECT_TRUE(*p.command == GetParam().command);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AGoodLine,
+    ::testing::Values(GoodLine{"down 39", KeyDown{39}}, GoodLine{"down right", KeyDown{39}},
+                      GoodLine{"  up\tspace  ", KeyUp{32}}, GoodLine{"down 65535", KeyDown{65535}},
+                      GoodLine{"width 800\r", Width{800}}, GoodLine{"fail 0", Fail{0}},
+                      GoodLine{"fail all", Fail{std::nullopt}}, GoodLine{"heal 23", Heal{23}},
+                      GoodLine{"walk", WalkTick{}}, GoodLine{"clock", ClockTick{}}));
+
+TEST(ScriptLines, blankAndCommentLinesAreSkipped) {
+    for (const char* line : {"", "   ", "\t", "# a comment", "#dump", "\r"}) {
+        const Parsed p = parseLine(line);
+        EXPECT_FALSE(p.command) << line;
+        EXPECT_TRUE(p.error.empty()) << line;
+    }
+}
+
+} // namespace
+} // namespace mrkuz::replay
