@@ -1,0 +1,50 @@
+#pragma once
+
+#include "CuePlayer.h"
+
+#include <string>
+
+struct Mix_Chunk;
+
+namespace mrkuz {
+
+// The game's one sound channel over SDL2_mixer.
+//
+// Construction brings up SDL audio on the system's usual output (PipeWire,
+// PulseAudio, ALSA, whatever SDL picks). Where no output can be opened it
+// falls back to SDL's "dummy" driver: files are still opened and decoded,
+// a missing or broken file is still an error, but nothing is heard. The
+// constructor never throws; should even the dummy output fail, every open()
+// throws CueError ("Audio device hasn't been opened").
+class SdlCuePlayer final : public CuePlayer {
+public:
+    SdlCuePlayer();
+    ~SdlCuePlayer() override;
+
+    SdlCuePlayer(const SdlCuePlayer&) = delete;
+    SdlCuePlayer& operator=(const SdlCuePlayer&) = delete;
+
+    // Silences the channel, drops the previous sound and loads `path`.
+    // Throws CueError with SDL's text when the file cannot be loaded; the
+    // player then holds no sound.
+    void open(const std::string& path) override;
+
+    // Starts the loaded sound from its beginning and returns at once. Does
+    // nothing when no sound is loaded or the channel cannot start.
+    void play() override;
+
+    // Whether the channel is sounding right now.
+    bool playing() const;
+
+    // Name of the SDL audio driver in use ("pipewire", "pulseaudio", "alsa",
+    // "dummy", ...), empty when audio could not be brought up at all.
+    std::string driver() const;
+
+private:
+    void release();
+
+    Mix_Chunk* chunk_ = nullptr;
+    bool audioOpen_ = false;
+};
+
+} // namespace mrkuz

@@ -1,0 +1,132 @@
+// The 24 cue files that mrkuz-soundgen writes into bin/SOUND/ at build time.
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kCues = 24;
+constexpr int kRate = 44100;
+
+// Every cue decoded by SDL_mixer into 16-bit mono at 44.1 kHz, the form in
+// which its samples can be read back one for one.
+class CueFiles : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024), 0) << SDL_GetError();
+        int rate = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+        ASSERT_EQ(rate, kRate);
+        ASSERT_EQ(format, AUDIO_S16SYS);
+        ASSERT_EQ(channels, 1);
+        for (int number = 0; number < kCues; ++number) {
+            const fs::path path = fs::path(MRKUZ_SOUND_DIR) / (std::to_string(number) + ".wav");
+            Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+            std::vector<std::int16_t> samples;
+            if (chunk != nullptr) {
+                samples.resize(chunk->alen / sizeof(std::int16_t));
+                std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(std::int16_t));
+                Mix_FreeChunk(chunk);
+            } else {
+                errors_[number] = SDL_GetError();
+            }
+            cues_[number] = std::move(samples);
+        }
+    }
+
+    static void TearDownTestSuite() {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    static double seconds(int number) { return static_cast<double>(cues_[number].size()) / kRate; }
+
+    static int peak(int number) {
+        int largest = 0;
+        for (std::int16_t s : cues_[number]) {
+            largest = std::max(largest, std::abs(static_cast<int>(s)));
+        }
+        return largest;
+    }
+
+    static double loudestTenthRms(int number) {
+        const std::vector<std::int16_t>& s = cues_[number];
+        const std::size_t window = std::min<std::size_t>(s.size(), kRate / 10);
+        double energy = 0.0;
+        double loudest = 0.0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            energy += static_cast<double>(s[i]) * s[i];
+            if (i >= window) {
+                energy -= static_cast<double>(s[i - window]) * s[i - window];
+            }
+            loudest = std::max(loudest, energy);
+        }
+        return window == 0 ? 0.0 : std::sqrt(loudest / static_cast<double>(window));
+    }
+
+    static inline std::vector<std::int16_t> cues_[kCues];
+    static inline std::string errors_[kCues];
+};
+
+TEST_F(CueFiles, EveryCueFromZeroToTwentyThreeIsThereAndLoads) {
+    for (int number = 0; number < kCues; ++number) {
+        SCOPED_TRACE("cue " + std::to_string(number));
+        EXPECT_TRUE(
+            fs::is_regular_file(fs::path(MRKUZ_SOUND_DIR) / (std::to_string(number) + ".wav")));
+        EXPECT_EQ(errors_[number], "");
+        EXPECT_FALSE(cues_[number].empty());
+    }
+}
+
+TEST_F(CueFiles, EachLastsFromAThirdOfASecondToTwoSeconds) {
+    for (int number = 0; number < kCues; ++number) {
+        SCOPED_TRACE("cue " + std::to_string(number));
+        EXPECT_GE(seconds(number), 0.3);
+        EXPECT_LE(seconds(number), 2.0);
+    }
+}
+
+// Loud enough to hear beside the others, without touching full scale: the
+// peak stays under -1 dBFS and the busiest tenth of a second is above -24 dBFS.
+TEST_F(CueFiles, EachIsClearlyAudibleYetPeaksBelowFullScale) {
+    for (int number = 0; number < kCues; ++number) {
+        SCOPED_TRACE("cue " + std::to_string(number));
+        EXPECT_LT(peak(number), 29204);
+        EXPECT_GT(loudestTenthRms(number), 2069.0);
+    }
+}
+
+// A cue that starts or stops at a high level clicks.
+TEST_F(CueFiles, EachStartsAndEndsInSilence) {
+    for (int number = 0; number < kCues; ++number) {
+        SCOPED_TRACE("cue " + std::to_string(number));
+        ASSERT_FALSE(cues_[number].empty());
+        EXPECT_LT(std::abs(cues_[number].front()), 100);
+        EXPECT_LT(std::abs(cues_[number].back()), 100);
+    }
+}
+
+TEST_F(CueFiles, NoTwoCuesAreAlike) {
+    for (int a = 0; a < kCues; ++a) {
+        for (int b = a + 1; b < kCues; ++b) {
+            EXPECT_NE(cues_[a], cues_[b]) << "cues " << a << " and " << b;
+        }
+    }
+}
+
+} // namespace

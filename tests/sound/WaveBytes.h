@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace mrkuz::test {
+
+struct WaveShape {
+    int rate = 22050;
+    int channels = 1;
+    double seconds = 2.0;
+    double frequency = 440.0;
+};
+
+// A well-formed 16-bit PCM RIFF/WAVE file holding a quiet sine tone.
+std::string toneWave(const WaveShape& shape = {});
+
+// `wave` with the size field of its data chunk (or of its RIFF chunk) set
+// to `claimed` bytes; the sound itself is left as it is.
+std::string withDataSize(std::string wave, std::uint32_t claimed);
+std::string withRiffSize(std::string wave, std::uint32_t claimed);
+
+// `wave` with an extra chunk the player should step over before the sound.
+std::string withListChunk(const std::string& wave);
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes);
+
+} // namespace mrkuz::test
