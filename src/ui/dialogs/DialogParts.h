@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QPushButton;
+
+namespace mrkuz::ui {
+
+// The common frame of the game's dialogs: created once and hidden, shown
+// modeless, never destroyed by the player. A fixed client area, the button
+// face colour and the window font; centred on its screen the first time it is
+// shown and left where the player puts it afterwards. A close request from
+// the window system hides it, Escape does nothing.
+class TFixedDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class TitleBar {
+        CloseButtonOnly, // the system menu's close button, nothing else
+        CaptionOnly,     // no close button, no system menu
+    };
+
+    TFixedDialog(const QString& caption, QSize clientSize, TitleBar titleBar, QWidget* parent);
+
+    // Shows the dialog the way the menus do: visible if it was hidden, brought
+    // to the front and made the active window.
+    void present();
+
+    // Whether the dialog has been placed on its screen yet (its first showing).
+    bool hasBeenPlaced() const { return placed_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // The device pixel ratio the dialog's pictures are rasterised for.
+    qreal pictureRatio() const;
+
+    // A push button with a picture left of its caption, like the toolkit's
+    // bitmap buttons.
+    QPushButton* makeBitmapButton(const QString& caption, const QString& glyphResource,
+                                  QSize glyphSize, const QRect& geometry);
+
+private:
+    bool placed_ = false;
+};
+
+// A bevel: a graphic control that only draws an outline and lets clicks
+// through to what lies beneath.
+class TBevel : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Shape {
+        Frame, // sunken groove: a shadow outline with a highlight outline one pixel
+               // below and right of it
+        Box,   // sunken box: darker top and left edges, lighter bottom and right
+    };
+
+    TBevel(Shape shape, const QRect& geometry, QWidget* parent);
+
+    Shape shape() const { return shape_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Shape shape_;
+};
+
+// A panel with a one-pixel sunken outer bevel and a one-pixel raised inner
+// bevel; it reports clicks on its free area.
+class TPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    TPanel(const QRect& geometry, QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A picture control. Plain: the picture unscaled from the box's top-left
+// corner, only the part inside the box seen. Centred: the picture at its own
+// size in the middle of the box. Transparent parts of the picture show what
+// lies beneath; a control without a picture draws nothing.
+class TImage : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Placing { Plain, Centred };
+
+    TImage(Placing placing, const QRect& geometry, QWidget* parent);
+
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Placing placing_;
+    QImage picture_;
+    bool pressed_ = false;
+};
+
+} // namespace mrkuz::ui

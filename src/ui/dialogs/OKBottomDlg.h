@@ -1,0 +1,25 @@
+#pragma once
+
+#include "DialogParts.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace mrkuz::ui {
+
+// "Opis Gry": the game description, a fixed Polish text with an OK button.
+class TOKBottomDlg : public TFixedDialog {
+    Q_OBJECT
+
+public:
+    explicit TOKBottomDlg(QWidget* parent = nullptr);
+
+    TBevel* Bevel1;
+    QPushButton* OKBtn;
+    QPlainTextEdit* Memo1;
+
+public slots:
+    void OKBtnClick();
+};
+
+} // namespace mrkuz::ui
