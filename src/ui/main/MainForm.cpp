@@ -1,0 +1,246 @@
+#include "MainForm.h"
+
+#include "Fonts.h"
+#include "Keys.h"
+#include "Picture.h"
+#include "SceneView.h"
+#include "StatusPanel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <exception>
+
+namespace mrkuz::ui {
+
+namespace {
+constexpr int kWalkingTickMs = 100;
+constexpr int kClockTickMs = 1000;
+constexpr QSize kHeroBox{49, 81};
+
+// The slots hold copies of these pictures, each at the slot's own size.
+constexpr std::pair<Obj, Obj> kSlotItems[] = {
+    {Obj::ImageTemp, Obj::ImageDisk},     {Obj::ImageTemp2, Obj::ImageList},
+    {Obj::ImageTemp3, Obj::ImageLamp},    {Obj::ImageTemp4, Obj::ImageClock},
+    {Obj::ImageTemp5, Obj::ImageCzajnik}, {Obj::ImageTemp6, Obj::ImageParasol},
+    {Obj::ImageTemp7, Obj::ImageTeczka},  {Obj::ImageTemp8, Obj::ImageKey},
+};
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128})
+        icon.addPixmap(rasterise(QStringLiteral(":/art/icon/mrkuz.svg"), {size, size}, 1.0));
+    return icon;
+}
+} // namespace
+
+TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundDir, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      game_(sound, std::move(soundDir)), mirrored_(game_.state()), errors_(errors),
+      pictures_(qApp->devicePixelRatio()) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Mr Kuz"));
+    setWindowIcon(programIcon());
+    setFont(windowFont());
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientSize);
+    client->setAutoFillBackground(true);
+    client->setBackgroundRole(QPalette::Button);
+    client->setFocusPolicy(Qt::NoFocus);
+    scene_ = new SceneView(game_.state(), pictures_, client);
+    scene_->move(0, 0);
+    panel1_ = new StatusPanel(game_.state(), pictures_, client);
+    panel1_->move(0, kSceneSize.height());
+    setCentralWidget(client);
+
+    buildMenus();
+    preparePictures();
+
+    connect(scene_, &SceneView::contextMenuWanted, popupMenu1_,
+            [this](QPoint at) { popupMenu1_->popup(at); });
+    connect(panel1_, &StatusPanel::contextMenuWanted, popupMenu1_,
+            [this](QPoint at) { popupMenu1_->popup(at); });
+    connect(panel1_->startLabel(), &StartLabel::clicked, this, &TMainForm::Label1Click);
+
+    // Both timers run from the moment the window exists.
+    timerFazy_.setSingleShot(true);
+    timerFazy_.setInterval(kWalkingTickMs);
+    connect(&timerFazy_, &QTimer::timeout, this, &TMainForm::TimerFazyTimer);
+    timer1_.setInterval(kClockTickMs);
+    connect(&timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+    timer1_.start();
+    mirror();
+
+    setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    move(kWindowPlace);
+}
+
+void TMainForm::buildMenus() {
+    QMenu* gra1 = menuBar()->addMenu(QStringLiteral("&Gra"));
+    gra1->setObjectName(QStringLiteral("Gra1"));
+    QAction* start1 = gra1->addAction(QStringLiteral("&Start"), this, &TMainForm::Label1Click);
+    start1->setObjectName(QStringLiteral("Start1"));
+    gra1->addSeparator()->setObjectName(QStringLiteral("Zakocz1"));
+    gra1->addAction(QStringLiteral("&Zakończ"), this, &TMainForm::Zakocz2Click)
+        ->setObjectName(QStringLiteral("Zakocz2"));
+
+    QMenu* pomoc1 = menuBar()->addMenu(QStringLiteral("&Pomoc"));
+    pomoc1->setObjectName(QStringLiteral("Pomoc1"));
+    pomoc1->addAction(QStringLiteral("&Pomoc"), this, &TMainForm::Pomoc2Click)
+        ->setObjectName(QStringLiteral("Pomoc2"));
+    pomoc1->addAction(QStringLiteral("&O programie"), this, &TMainForm::Oprogramie1Click)
+        ->setObjectName(QStringLiteral("Oprogramie1"));
+
+    popupMenu1_ = new QMenu(this);
+    popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+    popupMenu1_->addAction(QStringLiteral("Start"), this, &TMainForm::Label1Click)
+        ->setObjectName(QStringLiteral("Start2"));
+    popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N1"));
+    use_ = popupMenu1_->addAction(QStringLiteral("Użyj"), this, &TMainForm::UseClick);
+    use_->setObjectName(QStringLiteral("Use"));
+    popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N3"));
+    popupMenu1_->addAction(QStringLiteral("Pomoc"), this, &TMainForm::Pomoc2Click)
+        ->setObjectName(QStringLiteral("Pomoc3"));
+    popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N4"));
+    popupMenu1_->addAction(QStringLiteral("Zakończ"), this, &TMainForm::Zakocz2Click)
+        ->setObjectName(QStringLiteral("N2"));
+}
+
+// Every picture the window can show is rasterised here, once, so that
+// showing a frame or an item later only copies pixels.
+void TMainForm::preparePictures() {
+    for (const Control& c : sceneLayers()) {
+        const bool frame =
+            index(c.obj) >= index(Obj::Image1) && index(c.obj) <= index(Obj::Image16);
+        if (frame)
+            pictures_.pixmap(c.obj, kHeroBox);
+        else if (ownPicture(c.obj)) {
+            const QSize own = pictures_.ownSize(c.obj);
+            pictures_.pixmap(c.obj,
+                             c.display == Display::AutoSized && own.isValid() ? own : c.box.size());
+        }
+    }
+    for (auto layers : {statusLayersBelowText(), statusLayersAboveText()})
+        for (const Control& c : layers) {
+            Obj picture = c.obj;
+            for (const auto& [slot, item] : kSlotItems)
+                if (slot == c.obj)
+                    picture = item;
+            const QSize own = pictures_.ownSize(picture);
+            pictures_.pixmap(picture,
+                             c.display == Display::AutoSized && own.isValid() ? own : c.box.size());
+        }
+}
+
+void TMainForm::setDialogs(std::function<void()> showDescription, std::function<void()> showAbout) {
+    showDescription_ = std::move(showDescription);
+    showAbout_ = std::move(showAbout);
+}
+
+// Runs one handler of the rules, shows the state it leaves, and reports an
+// error that escaped it in the error box.
+template <class Handler> void TMainForm::handle(Handler&& handler) {
+    QString error;
+    bool failed = false;
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        failed = true;
+        error = QString::fromUtf8(e.what());
+    }
+    mirror();
+    if (failed)
+        report(error);
+}
+
+void TMainForm::report(const QString& message) {
+    // The box is modal, so keys and clicks cannot reach the game while it is
+    // open, and the clock waits; a second box can never pile up on the first.
+    if (errorBoxOpen_)
+        return;
+    errorBoxOpen_ = true;
+    errors_.report(message);
+    errorBoxOpen_ = false;
+}
+
+void TMainForm::mirror() {
+    const GameState& now = game_.state();
+    scene_->showChanges(mirrored_, now);
+    panel1_->showChanges(mirrored_, now);
+    use_->setEnabled(now.useEnabled);
+    // Arming an armed timer changes nothing: its tick stays due when it was.
+    if (now.walkArmed && !timerFazy_.isActive())
+        timerFazy_.start();
+    else if (!now.walkArmed)
+        timerFazy_.stop();
+    mirrored_ = now;
+}
+
+void TMainForm::Label1Click() {
+    handle([this] { game_.Label1Click(); });
+}
+
+void TMainForm::UseClick() {
+    if (use_->isEnabled())
+        handle([this] { game_.UseClick(); });
+}
+
+void TMainForm::Zakocz2Click() {
+    QApplication::quit();
+}
+
+void TMainForm::Pomoc2Click() {
+    if (showDescription_)
+        showDescription_();
+}
+
+void TMainForm::Oprogramie1Click() {
+    if (showAbout_)
+        showAbout_();
+}
+
+void TMainForm::Timer1Timer() {
+    if (errorBoxOpen_)
+        return;
+    handle([this] { game_.Timer1Timer(); });
+}
+
+void TMainForm::TimerFazyTimer() {
+    handle([this] { game_.TimerFazyTimer(); });
+}
+
+bool TMainForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        handle([this] { game_.FormActivate(frameGeometry().width()); });
+    return QMainWindow::event(event);
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    // Every press counts, the system's repeats of a held key included; the
+    // modifiers are never looked at.
+    const int code = virtualKeyOf(event->key());
+    handle([this, code] { game_.FormKeyDown(code); });
+}
+
+void TMainForm::keyReleaseEvent(QKeyEvent* event) {
+    // X11 sends a release before each repeated press of a held key; only the
+    // real release of the key counts, so a held key walks without showing the
+    // standing frame between steps.
+    if (event->isAutoRepeat())
+        return;
+    const int code = virtualKeyOf(event->key());
+    handle([this, code] { game_.FormKeyUp(code); });
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QApplication::quit();
+}
+
+} // namespace mrkuz::ui

@@ -1,0 +1,59 @@
+#include "SceneView.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <ranges>
+
+namespace mrkuz::ui {
+
+SceneView::SceneView(const GameState& state, PictureStore& pictures, QWidget* parent)
+    : QWidget(parent), state_(state), pictures_(pictures) {
+    setFixedSize(kSceneSize);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void SceneView::showChanges(const GameState& before, const GameState& now) {
+    for (const Control& c : sceneLayers()) {
+        const ControlView was = viewOf(c, before, pictures_);
+        const ControlView is = viewOf(c, now, pictures_);
+        if (was == is)
+            continue;
+        if (was.drawn)
+            update(was.rect);
+        if (is.drawn)
+            update(is.rect);
+    }
+}
+
+void SceneView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRegion dirty = event->region();
+    for (const Control& c : sceneLayers()) {
+        const ControlView view = viewOf(c, state_, pictures_);
+        if (view.drawn && dirty.intersects(view.rect))
+            painter.drawPixmap(view.rect.topLeft(),
+                               pictures_.pixmap(*view.picture, view.rect.size()));
+    }
+}
+
+std::optional<Control> SceneView::controlAt(QPoint point) const {
+    for (const Control& c : sceneLayers() | std::views::reverse) {
+        if (!state_.isShown(c.obj))
+            continue;
+        if (viewOf(c, state_, pictures_).rect.contains(point))
+            return c;
+    }
+    return std::nullopt;
+}
+
+void SceneView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton)
+        return QWidget::mouseReleaseEvent(event);
+    const auto control = controlAt(event->position().toPoint());
+    if (control && control->carriesMenu)
+        emit contextMenuWanted(event->globalPosition().toPoint());
+}
+
+} // namespace mrkuz::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Pictures.h"
+
+#include <QWidget>
+#include <optional>
+
+namespace mrkuz::ui {
+
+// The playing area: the scene's picture controls drawn in their layers.
+class SceneView : public QWidget {
+    Q_OBJECT
+public:
+    SceneView(const GameState& state, PictureStore& pictures, QWidget* parent);
+
+    // Marks for drawing every control that looks different in `now` than it
+    // did in `before`; nothing else is redrawn.
+    void showChanges(const GameState& before, const GameState& now);
+
+    // The topmost shown control whose box holds `point`, transparent parts
+    // included; none where only the window's face shows.
+    std::optional<Control> controlAt(QPoint point) const;
+
+signals:
+    void contextMenuWanted(QPoint globalPos);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const GameState& state_;
+    PictureStore& pictures_;
+};
+
+} // namespace mrkuz::ui

@@ -1,0 +1,193 @@
+#include "StatusPanel.h"
+
+#include "Fonts.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QProgressBar>
+
+namespace mrkuz::ui {
+
+namespace {
+QColor colourOf(StartColour c, const QPalette& palette) {
+    switch (c) {
+    case StartColour::Black:
+        return Qt::black;
+    case StartColour::Red:
+        return QColor(255, 0, 0);
+    case StartColour::Green:
+        return QColor(0, 128, 0);
+    case StartColour::WindowText:
+        break;
+    }
+    return palette.color(QPalette::WindowText);
+}
+} // namespace
+
+void paintControls(QPainter& painter, std::span<const Control> controls, const GameState& state,
+                   PictureStore& pictures) {
+    for (const Control& c : controls) {
+        const ControlView view = viewOf(c, state, pictures);
+        if (view.drawn)
+            painter.drawPixmap(view.rect.topLeft(),
+                               pictures.pixmap(*view.picture, view.rect.size()));
+    }
+}
+
+StartLabel::StartLabel(QWidget* parent) : QWidget(parent) {
+    setFont(windowFont());
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("START"));
+    colour_ = colourOf(StartColour::WindowText, palette());
+    resize(sizeHint());
+}
+
+QSize StartLabel::sizeHint() const {
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(QStringLiteral("START")), fm.height()};
+}
+
+void StartLabel::setColour(StartColour colour) {
+    const QColor c = colourOf(colour, palette());
+    if (c == colour_)
+        return;
+    colour_ = c;
+    update();
+}
+
+void StartLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(colour_);
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("START"));
+}
+
+void StartLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        event->ignore();
+}
+
+void StartLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore(); // a right click reaches the status bar and its menu
+        return;
+    }
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+// The slots and the icon that lie over the status text in the layer order.
+class StatusPanel::SlotsOverText : public QWidget {
+public:
+    SlotsOverText(const GameState& state, PictureStore& pictures, QWidget* parent)
+        : QWidget(parent), state_(state), pictures_(pictures) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paintControls(painter, statusLayersAboveText(), state_, pictures_);
+    }
+
+private:
+    const GameState& state_;
+    PictureStore& pictures_;
+};
+
+StatusPanel::StatusPanel(const GameState& state, PictureStore& pictures, QWidget* parent)
+    : QFrame(parent), state_(state), pictures_(pictures) {
+    setObjectName(QStringLiteral("Panel1"));
+    setFixedSize(kStatusBarSize);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+
+    label1_ = new StartLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->move(kLabel1Place);
+
+    labelTekst_ = new QLabel(this);
+    labelTekst_->setObjectName(QStringLiteral("LabelTekst"));
+    labelTekst_->setFont(sansFont(11, true));
+    QPalette lime = labelTekst_->palette();
+    lime.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    labelTekst_->setPalette(lime);
+    labelTekst_->setForegroundRole(QPalette::WindowText);
+    labelTekst_->setTextFormat(Qt::PlainText);
+    labelTekst_->setWordWrap(false);
+    labelTekst_->setFocusPolicy(Qt::NoFocus);
+    labelTekst_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    labelTekst_->move(kLabelTekstPlace);
+    setStatusText(state.statusText);
+
+    slotsOverText_ = new SlotsOverText(state, pictures, this);
+    slotsOverText_->setGeometry(rect());
+
+    progressBar1_ = new QProgressBar(this);
+    progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar1_->setGeometry(kProgressBar1);
+    progressBar1_->setRange(0, kFullTime);
+    progressBar1_->setValue(state.timeLeft);
+    progressBar1_->setTextVisible(false);
+    progressBar1_->setFocusPolicy(Qt::NoFocus);
+    progressBar1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    progressBar1_->setAccessibleName(QStringLiteral("Czas"));
+}
+
+void StatusPanel::setStatusText(const std::string& text) {
+    const QString caption = QString::fromStdString(text);
+    labelTekst_->setText(caption);
+    labelTekst_->resize(labelTekst_->fontMetrics().horizontalAdvance(caption), kLabelTekstHeight);
+    // Screen readers hear every remark as it appears: a new accessible name
+    // sends them a name-changed event.
+    labelTekst_->setAccessibleName(caption);
+}
+
+void StatusPanel::showChanges(const GameState& before, const GameState& now) {
+    if (before.statusText != now.statusText)
+        setStatusText(now.statusText);
+    if (before.timeLeft != now.timeLeft)
+        progressBar1_->setValue(now.timeLeft);
+    label1_->setColour(now.startColour);
+    for (auto [layers, widget] :
+         {std::pair<std::span<const Control>, QWidget*>{statusLayersBelowText(), this},
+          {statusLayersAboveText(), slotsOverText_}}) {
+        for (const Control& c : layers) {
+            const ControlView was = viewOf(c, before, pictures_);
+            const ControlView is = viewOf(c, now, pictures_);
+            if (was == is)
+                continue;
+            widget->update(was.rect);
+            widget->update(is.rect);
+        }
+    }
+}
+
+void StatusPanel::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    // Bevel1: a raised box around the START label.
+    const QRect bevel = kBevel1.adjusted(0, 0, -1, -1);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(bevel.topLeft(), bevel.topRight());
+    painter.drawLine(bevel.topLeft(), bevel.bottomLeft());
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(bevel.bottomLeft(), bevel.bottomRight());
+    painter.drawLine(bevel.topRight(), bevel.bottomRight());
+    paintControls(painter, statusLayersBelowText(), state_, pictures_);
+}
+
+void StatusPanel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton)
+        emit contextMenuWanted(event->globalPosition().toPoint());
+    else
+        QFrame::mouseReleaseEvent(event);
+}
+
+} // namespace mrkuz::ui

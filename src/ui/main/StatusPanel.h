@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Pictures.h"
+
+#include <QFrame>
+
+class QLabel;
+class QProgressBar;
+
+namespace mrkuz::ui {
+
+// The START label: a left click restarts the game; other clicks fall through
+// to the status bar beneath it.
+class StartLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit StartLabel(QWidget* parent);
+    void setColour(StartColour colour);
+    QColor colour() const { return colour_; }
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QColor colour_;
+};
+
+// The status bar `Panel1`: the START label in its bevel, the time bar, the
+// status text, the eight inventory slots and the three status icons.
+class StatusPanel : public QFrame {
+    Q_OBJECT
+public:
+    StatusPanel(const GameState& state, PictureStore& pictures, QWidget* parent);
+
+    // Brings the controls up to date with `now`, redrawing only what changed.
+    void showChanges(const GameState& before, const GameState& now);
+
+    StartLabel* startLabel() const { return label1_; }
+    QLabel* statusText() const { return labelTekst_; }
+    QProgressBar* timeBar() const { return progressBar1_; }
+
+signals:
+    void contextMenuWanted(QPoint globalPos);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    class SlotsOverText;
+    void setStatusText(const std::string& text);
+
+    const GameState& state_;
+    PictureStore& pictures_;
+    StartLabel* label1_;
+    QLabel* labelTekst_;
+    SlotsOverText* slotsOverText_;
+    QProgressBar* progressBar1_;
+};
+
+void paintControls(QPainter& painter, std::span<const Control> controls, const GameState& state,
+                   PictureStore& pictures);
+
+} // namespace mrkuz::ui

@@ -1,0 +1,361 @@
+#include "MainForm.h"
+
+#include "ErrorBox.h"
+#include "Layout.h"
+#include "RecordingCuePlayer.h"
+#include "SceneView.h"
+#include "StatusPanel.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QProgressBar>
+#include <QtTest>
+#include <memory>
+
+using namespace mrkuz;
+using namespace mrkuz::ui;
+
+namespace {
+
+// Counts the boxes shown; it can run something while "its box is open".
+class RecordingReporter final : public ErrorReporter {
+public:
+    QStringList messages;
+    std::function<void()> whileOpen;
+    void report(const QString& message) override {
+        messages << message;
+        if (whileOpen)
+            whileOpen();
+    }
+};
+
+// Collects the regions a widget is asked to paint.
+class PaintSpy : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+    test::RecordingCuePlayer sound;
+    RecordingReporter errors;
+    std::unique_ptr<TMainForm> form;
+
+    GameState& state() { return form->game().state(); }
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(form.get(), key, mods);
+    }
+    bool menuOpensAt(QWidget* widget, QPoint point) {
+        QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, point);
+        const bool open = form->popupMenu()->isVisible();
+        form->popupMenu()->hide();
+        return open;
+    }
+    QImage sceneImage() { return form->scene()->grab().toImage(); }
+
+private slots:
+    void init() {
+        sound = {};
+        errors.messages.clear();
+        errors.whileOpen = nullptr;
+        form = std::make_unique<TMainForm>(sound, errors, "SOUND/");
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void theWindowHasItsFixedSizeCaptionAndButtons() {
+        QCOMPARE(form->centralWidget()->size(), QSize(745, 526));
+        QCOMPARE(form->scene()->geometry(), QRect(0, 0, 745, 486));
+        QCOMPARE(form->statusBar()->geometry(), QRect(0, 486, 745, 40));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Mr Kuz"));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QVERIFY(!(form->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!form->windowIcon().isNull());
+    }
+
+    void activationTakesTheOuterWidthAndRestartsTheWalkingFrames() {
+        QCOMPARE(state().WindowWidth, form->frameGeometry().width());
+        QCOMPARE(state().WalkFrame, 1);
+    }
+
+    void keyPressesMoveTheHeroControlAndRepaintOnlyWhereHeWas() {
+        form->TimerFazyTimer(); // the hero gets his first picture
+        QCoreApplication::processEvents();
+        const QImage before = sceneImage();
+        PaintSpy spy;
+        form->scene()->installEventFilter(&spy);
+        press(Qt::Key_Right);
+        QCoreApplication::processEvents();
+        QCOMPARE(state().heroX, 84);
+        const QRegion heroBoxes = QRegion(74, 398, 49, 81) + QRegion(84, 398, 49, 81);
+        QVERIFY(!spy.painted.isEmpty());
+        QCOMPARE(spy.painted - heroBoxes, QRegion());
+        const QImage after = sceneImage();
+        QVERIFY(before != after);
+        QCOMPARE(before.copy(200, 0, 545, 486), after.copy(200, 0, 545, 486));
+    }
+
+    void modifiersAreIgnoredAndOtherKeysDoNothing() {
+        press(Qt::Key_Right, Qt::ShiftModifier);
+        press(Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(state().heroX, 94);
+        press(Qt::Key_A);
+        press(Qt::Key_Tab);
+        QCOMPARE(state().heroX, 94);
+    }
+
+    void heldKeysWalkWithEveryRepeatAndOnlyTheRealReleaseStands() {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), false);
+        QCoreApplication::sendEvent(form.get(), &down);
+        form->TimerFazyTimer();
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
+            QKeyEvent repeatDown(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+            QCoreApplication::sendEvent(form.get(), &repeatUp);
+            QCoreApplication::sendEvent(form.get(), &repeatDown);
+        }
+        QCOMPARE(state().heroX, 34);
+        QCOMPARE(
+            state().pictureOf[index(Obj::ImageKuz)],
+            std::optional(Obj::Image10)); // a repeat's release does not show the standing frame
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), false);
+        QCoreApplication::sendEvent(form.get(), &up);
+        QCOMPARE(state().pictureOf[index(Obj::ImageKuz)], std::optional(Obj::Image9));
+    }
+
+    void spaceDoesNothingWhileUseIsDisabledAndUsesWhenEnabled() {
+        state().heroX = 672;
+        state().heroTop = 176;
+        press(Qt::Key_Space);
+        QVERIFY(sound.cues.empty());
+        QVERIFY(!form->useAction()->isEnabled());
+        state().QuestStage = 1;
+        state().heroX = 652;
+        press(Qt::Key_Right);
+        QVERIFY(form->useAction()->isEnabled());
+        press(Qt::Key_Space);
+        QCOMPARE(state().QuestStage, 2);
+        QCOMPARE(sound.cues, std::vector<int>{3});
+        QVERIFY(!form->useAction()->isEnabled());
+    }
+
+    void theContextMenuUseItemActsOnlyWhileEnabled() {
+        state().QuestStage = 2;
+        state().heroX = 200;
+        state().heroTop = 74;
+        form->useAction()->trigger();
+        QCOMPARE(state().QuestStage, 2);
+        press(Qt::Key_Left);
+        form->useAction()->trigger();
+        QCOMPARE(state().QuestStage, 3);
+    }
+
+    void theMenusHaveTheirCaptionsAndOnlyUseStartsDisabled() {
+        QStringList bar;
+        for (QAction* a : form->menuBar()->actions())
+            bar << a->text();
+        QCOMPARE(bar, QStringList({"&Gra", "&Pomoc"}));
+        QStringList gra, pomoc, popup;
+        for (QAction* a : form->menuBar()->actions().at(0)->menu()->actions())
+            gra << (a->isSeparator() ? "-" : a->text());
+        for (QAction* a : form->menuBar()->actions().at(1)->menu()->actions())
+            pomoc << a->text();
+        for (QAction* a : form->popupMenu()->actions()) {
+            popup << (a->isSeparator() ? "-" : a->text());
+            QCOMPARE(a->isEnabled(), a != form->useAction());
+        }
+        QCOMPARE(gra, QStringList({"&Start", "-", "&Zakończ"}));
+        QCOMPARE(pomoc, QStringList({"&Pomoc", "&O programie"}));
+        QCOMPARE(popup, QStringList({"Start", "-", "Użyj", "-", "Pomoc", "-", "Zakończ"}));
+    }
+
+    void theContextMenuOpensOverTheScenesAndTheHeroButNotOverThings_data() {
+        QTest::addColumn<QString>("shownObject");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("the house") << QString() << QPoint(400, 100) << true;
+        QTest::newRow("the hero, before he has a picture") << QString() << QPoint(90, 420) << true;
+        QTest::newRow("a shown diskette") << "ImageDisk" << QPoint(700, 410) << false;
+        QTest::newRow("a shown bomb") << "ImageBomb1" << QPoint(60, 470) << false;
+        QTest::newRow("the dish") << "ImageDanie" << QPoint(280, 310) << false;
+        QTest::newRow("the kettle") << "ImageCzajnik" << QPoint(680, 330) << false;
+        QTest::newRow("the dead hero") << "ImageDead" << QPoint(180, 400) << false;
+        QTest::newRow("the boss over a shown item") << "ImageBoss" << QPoint(700, 410) << true;
+        QTest::newRow("the bathroom") << "ImageWC" << QPoint(300, 200) << true;
+    }
+    void theContextMenuOpensOverTheScenesAndTheHeroButNotOverThings() {
+        QFETCH(QString, shownObject);
+        QFETCH(QPoint, point);
+        QFETCH(bool, opens);
+        state().shown[index(Obj::ImageDisk)] = shownObject == "ImageBoss";
+        if (!shownObject.isEmpty())
+            state().shown[index(*objectNamed(shownObject.toStdString()))] = true;
+        if (shownObject == "ImageWC")
+            state().shown[index(Obj::ImageDom)] = false;
+        QCOMPARE(menuOpensAt(form->scene(), point), opens);
+    }
+
+    void theContextMenuOpensAnywhereOnTheStatusBar() {
+        QVERIFY(menuOpensAt(form->statusBar(), QPoint(700, 20)));
+        QVERIFY(menuOpensAt(form->statusBar()->startLabel(), QPoint(3, 3)));
+        QVERIFY(menuOpensAt(form->statusBar()->timeBar(), QPoint(10, 4)));
+        QVERIFY(menuOpensAt(form->statusBar()->statusText(), QPoint(10, 5)));
+    }
+
+    void nothingOpensWhereNoControlIsShown() {
+        state().shown[index(Obj::ImageDom)] = false;
+        QVERIFY(!menuOpensAt(form->scene(), QPoint(400, 100)));
+    }
+
+    void aLeftClickOnStartRestartsAndTurnsItBlack() {
+        QTest::mouseClick(form->statusBar()->startLabel(), Qt::LeftButton);
+        QCOMPARE(sound.cues, std::vector<int>{21});
+        QCOMPARE(state().heroX, 72);
+        QCOMPARE(form->statusBar()->startLabel()->colour(), QColor(Qt::black));
+    }
+
+    void theStatusBarShowsTimeTextAndColour() {
+        form->Timer1Timer();
+        QCOMPARE(form->statusBar()->timeBar()->value(), 299);
+        QCOMPARE(form->statusBar()->timeBar()->maximum(), 300);
+        QLabel* text = form->statusBar()->statusText();
+        QCOMPARE(text->text(),
+                 QStringLiteral("Nie mogę się spóźnić, a nie jestem gotowy do pracy !"));
+        QCOMPARE(text->pos(), QPoint(64, 22));
+        QCOMPARE(text->palette().color(text->foregroundRole()), QColor(0, 255, 0));
+        QVERIFY(text->font().bold());
+        state().heroX = 652;
+        state().heroTop = 176;
+        press(Qt::Key_Right);
+        QCOMPARE(text->text(), QStringLiteral("Nareście jakaś wskazówka !"));
+        QCOMPARE(text->pos(), QPoint(64, 22));
+        QCOMPARE(text->width(), text->fontMetrics().horizontalAdvance(text->text()));
+    }
+
+    void everyNewRemarkIsTheStatusTextsAccessibleName() {
+        state().heroX = 652;
+        state().heroTop = 176;
+        press(Qt::Key_Right);
+        QAccessibleInterface* text =
+            QAccessible::queryAccessibleInterface(form->statusBar()->statusText());
+        QVERIFY(text);
+        QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Nareście jakaś wskazówka !"));
+    }
+
+    void inventorySlotsShowTheirItemsAtTheirSizes() {
+        const auto slotView = [&](Obj slot) {
+            for (auto layers : {statusLayersBelowText(), statusLayersAboveText()})
+                for (const Control& c : layers)
+                    if (c.obj == slot) {
+                        PictureStore pictures(1.0);
+                        return viewOf(c, state(), pictures);
+                    }
+            return ControlView{};
+        };
+        state().shown[index(Obj::ImageDisk)] = true;
+        state().heroX = 662;
+        state().useEnabled = true;
+        press(Qt::Key_Space);
+        QCOMPARE(slotView(Obj::ImageTemp).rect, QRect(715, 9, 24, 24));
+        state().pictureOf[index(Obj::ImageTemp5)] = Obj::ImageCzajnik;
+        state().shown[index(Obj::ImageTemp5)] = true;
+        QCOMPARE(slotView(Obj::ImageTemp5).rect, QRect(500, 3, 39, 34));
+    }
+
+    void theLayersPutThingsOverTheHouseAndTheBossOverAll() {
+        const auto layer = [](Obj o) {
+            const auto layers = sceneLayers();
+            return std::find_if(layers.begin(), layers.end(), [o](auto& c) { return c.obj == o; }) -
+                   layers.begin();
+        };
+        QVERIFY(layer(Obj::ImageKoniec) < layer(Obj::ImageDom));
+        QVERIFY(layer(Obj::ImageWC) < layer(Obj::ImageDom));
+        for (Obj item : {Obj::ImageKey, Obj::ImageDisk, Obj::ImageBomb1, Obj::ImageTeczka})
+            QVERIFY(layer(Obj::ImageDom) < layer(item) && layer(item) < layer(Obj::ImageKuz));
+        QVERIFY(layer(Obj::ImageBomb1) < layer(Obj::ImageBomb2));
+        QVERIFY(layer(Obj::ImageKuz) < layer(Obj::ImageDead));
+        QCOMPARE(layer(Obj::ImageBoss), qsizetype(sceneLayers().size() - 1));
+    }
+
+    void theWalkingTimerIsOneShotAndArmingItAgainChangesNothing() {
+        QTRY_VERIFY(!form->walkingTimer().isActive()); // the start-up tick has passed
+        press(Qt::Key_Right);
+        QVERIFY(form->walkingTimer().isActive());
+        QTest::qWait(60);
+        const int left = form->walkingTimer().remainingTime();
+        press(Qt::Key_Right);
+        QVERIFY(form->walkingTimer().remainingTime() <= left);
+        QTRY_VERIFY(!form->walkingTimer().isActive());
+        QCOMPARE(state().pictureOf[index(Obj::ImageKuz)], std::optional(Obj::Image3));
+        QTest::qWait(150);
+        QCOMPARE(state().WalkFrame, 3); // one arming gave exactly one tick
+    }
+
+    void aFailingCueShowsItsTextInTheErrorBox() {
+        sound.failing = {21};
+        form->Label1Click();
+        QCOMPARE(errors.messages, QStringList({"cannot open SOUND/21.wav"}));
+        QCOMPARE(state().timeLeft, 300); // the reset before the cue stands
+    }
+
+    void neverMoreThanOneErrorBoxAtATime() {
+        sound.failEverything = true;
+        errors.whileOpen = [this] {
+            form->Label1Click(); // a click that got through, or a late tick
+            form->Timer1Timer();
+        };
+        form->Label1Click();
+        QCOMPARE(errors.messages.size(), 1);
+        QCOMPARE(state().timeLeft, 300); // the clock waits while the box is open
+        errors.whileOpen = nullptr;
+        form->Label1Click();
+        QCOMPARE(errors.messages.size(), 2); // the next failure shows its own box
+    }
+
+    void errorBoxTextGetsAFullStopOnlyAfterCharactersAboveIt_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a letter") << "a"
+                                  << "a.";
+        QTest::newRow("an exclamation mark") << "a!"
+                                             << "a!";
+        QTest::newRow("a parenthesis") << "a)"
+                                       << "a)";
+        QTest::newRow("a full stop") << "."
+                                     << ".";
+        QTest::newRow("a question mark") << "a?"
+                                         << "a?.";
+        QTest::newRow("a Polish letter") << "błąd"
+                                         << "błąd.";
+        QTest::newRow("a digit") << "error 5"
+                                 << "error 5.";
+        QTest::newRow("a comma") << "a,"
+                                 << "a,";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void errorBoxTextGetsAFullStopOnlyAfterCharactersAboveIt() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(errorBoxText(message), shown);
+    }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"
