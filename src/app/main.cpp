@@ -1,8 +1,5 @@
 // Mr Kuz: get ready for work and leave the house before the time runs out.
-#include "AboutBox.h"
-#include "MainForm.h"
-#include "OKBottomDlg.h"
-#include "Reklama.h"
+#include "GameWindows.h"
 #include "SdlCuePlayer.h"
 #include "SoundDir.h"
 
@@ -17,14 +14,8 @@ int main(int argc, char** argv) {
     // The sound folder lies beside the real program file, wherever a link to
     // it was started from.
     const std::string program = QCoreApplication::applicationFilePath().toStdString();
-    mrkuz::ui::TMainForm mainForm(sound, errorBox, mrkuz::soundDirFor(program));
+    mrkuz::ui::GameWindows windows(sound, errorBox, mrkuz::soundDirFor(program));
 
-    mrkuz::ui::TAboutBox aboutBox;
-    mrkuz::ui::TReklama reklama(&aboutBox);
-    aboutBox.setAdvertisement(&reklama);
-    mrkuz::ui::TOKBottomDlg okBottomDlg;
-    mainForm.setDialogs([&] { okBottomDlg.present(); }, [&] { aboutBox.present(); });
-
-    mainForm.show();
+    windows.MainForm.show();
     return app.exec();
 }

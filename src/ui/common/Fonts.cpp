@@ -17,6 +17,8 @@ QFont sansFont(int pixelHeight, bool bold) {
     return font;
 }
 
-QFont serifFont(int pixelHeight) { return makeFont("Liberation Serif", QFont::Serif, pixelHeight); }
+QFont serifFont(int pixelHeight) {
+    return makeFont("Liberation Serif", QFont::Serif, pixelHeight);
+}
 
 } // namespace mrkuz::ui

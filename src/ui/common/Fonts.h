@@ -11,6 +11,8 @@ QFont sansFont(int pixelHeight, bool bold = false);
 QFont serifFont(int pixelHeight);
 
 // The windows' own font: the sans-serif at 11 pixels.
-inline QFont windowFont() { return sansFont(11); }
+inline QFont windowFont() {
+    return sansFont(11);
+}
 
 } // namespace mrkuz::ui

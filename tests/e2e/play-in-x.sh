@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# End to end: the built game started as a player would, on a virtual X
+# server, played with real key presses (xdotool), looked at in screenshots.
+#   play-in-x.sh BIN_DIR OUT_DIR
+# Starts its own X server when there is no DISPLAY.
+set -euo pipefail
+bin=$1 out=$2
+if [[ -z ${DISPLAY:-} || -z ${MRKUZ_E2E_INNER:-} ]]; then
+    exec env MRKUZ_E2E_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_game() { # DIR -> sets pid and win
+    (cd / && exec "$1/mrkuz" >"$work/log" 2>&1) &
+    pid=$!
+    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mr Kuz$' | head -n1) ||
+        fail "the main window did not appear"
+    xdotool windowfocus --sync "$win"
+    sleep 0.5
+}
+
+press() { # KEY TIMES
+    for ((i = 0; i < $2; i++)); do xdotool key --delay 20 "$1"; done
+}
+
+shot() { import -window "$win" "$out/$1.png"; }
+
+differs() { # A B GEOMETRY: do the two shots differ inside GEOMETRY (WxH+X+Y)?
+    local n
+    n=$(compare -metric AE <(convert "$out/$1.png" -crop "$3" png:-) \
+        <(convert "$out/$2.png" -crop "$3" png:-) null: 2>&1 || true)
+    [[ ${n%% *} != 0 ]]
+}
+
+walk_to_the_computer() { # from the start: the stairs, the first floor, the lift
+    press Right 12
+    press Up 1
+    press Right 18
+    press Up 1
+    press Right 13
+    sleep 0.5
+}
+
+# 1. A normal game: the hero walks and the computer gives its hint.
+mkdir "$work/game" && cp -r "$bin/mrkuz" "$bin/SOUND" "$work/game/"
+start_game "$work/game"
+sleep 0.3
+shot e2e-start
+walk_to_the_computer
+shot e2e-hint
+kill -0 "$pid" 2>/dev/null || fail "the game ended while being played"
+# The window's client area starts below the menu bar; compare generous bands.
+differs e2e-start e2e-hint 100x110+60+400 || fail "the hero did not leave his starting place"
+differs e2e-start e2e-hint 400x16+64+535 || fail "the status text did not change"
+if xdotool search --onlyvisible --name '^MrKuz$' >/dev/null 2>&1; then fail "an error box appeared"; fi
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+# 2. No SOUND folder: the first cue brings the standard error box.
+mkdir "$work/nosound" && cp "$bin/mrkuz" "$work/nosound/"
+start_game "$work/nosound"
+walk_to_the_computer
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^MrKuz$' | head -n1) ||
+    fail "no error box with the caption MrKuz for a missing sound folder"
+import -window root "$out/e2e-error-box.png"
+xdotool windowfocus --sync "$box" key Return
+sleep 0.5
+if xdotool search --onlyvisible --name '^MrKuz$' >/dev/null 2>&1; then fail "the box stayed after OK"; fi
+kill -0 "$pid" 2>/dev/null || fail "the game ended after the error box"
+kill "$pid"; wait "$pid" 2>/dev/null || true
+echo "e2e: 2 passed, 0 failed"

@@ -1,0 +1,92 @@
+#include "GameWindows.h"
+#include "RecordingCuePlayer.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+#include <memory>
+
+using namespace mrkuz;
+using namespace mrkuz::ui;
+
+namespace {
+class NoBox final : public ErrorReporter {
+public:
+    void report(const QString&) override {}
+};
+
+QAction* menuItem(TMainForm& form, const char* name) {
+    return form.findChild<QAction*>(QString::fromLatin1(name));
+}
+} // namespace
+
+class GameWindowsTest : public QObject {
+    Q_OBJECT
+    test::RecordingCuePlayer sound;
+    NoBox noBox;
+    std::unique_ptr<GameWindows> w;
+
+private slots:
+    void init() {
+        w = std::make_unique<GameWindows>(sound, noBox, "SOUND/");
+        w->MainForm.show();
+        w->MainForm.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w->MainForm));
+    }
+    void cleanup() { w.reset(); }
+
+    void theDialogsAreCreatedHidden() {
+        QVERIFY(!w->AboutBox.isVisible());
+        QVERIFY(!w->Reklama.isVisible());
+        QVERIFY(!w->OKBottomDlg.isVisible());
+    }
+
+    void bothHelpItemsShowTheGameDescription() {
+        for (const char* item : {"Pomoc2", "Pomoc3"}) {
+            w->OKBottomDlg.hide();
+            w->MainForm.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w->MainForm));
+            menuItem(w->MainForm, item)->trigger();
+            QVERIFY(w->OKBottomDlg.isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(&w->OKBottomDlg));
+        }
+    }
+
+    void theAboutItemShowsTheAboutBoxAndAgainOnlyBringsItForward() {
+        menuItem(w->MainForm, "Oprogramie1")->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(&w->AboutBox));
+        const QPoint place = w->AboutBox.pos();
+        w->MainForm.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w->MainForm));
+        menuItem(w->MainForm, "Oprogramie1")->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(&w->AboutBox));
+        QCOMPARE(w->AboutBox.pos(), place);
+        QCOMPARE(w->MainForm.findChildren<TAboutBox*>().size(), 1);
+    }
+
+    void keysReachTheActiveDialogNotTheHero() {
+        menuItem(w->MainForm, "Pomoc2")->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), &w->OKBottomDlg);
+        const int x = w->MainForm.game().state().heroX;
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Left); // to the focus widget
+        QCOMPARE(w->MainForm.game().state().heroX, x);
+    }
+
+    void theClockRunsOnWhileADialogIsOpen() {
+        menuItem(w->MainForm, "Oprogramie1")->trigger();
+        QVERIFY(w->MainForm.clock().isActive());
+    }
+
+    void comingBackToTheMainWindowActivatesItAgain() {
+        menuItem(w->MainForm, "Pomoc2")->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(&w->OKBottomDlg));
+        QTRY_COMPARE(QApplication::activeWindow(), &w->OKBottomDlg);
+        w->MainForm.game().state().WalkFrame = 5;
+        w->MainForm.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &w->MainForm);
+        QCOMPARE(w->MainForm.game().state().WalkFrame, 1);
+    }
+};
+
+QTEST_MAIN(GameWindowsTest)
+#include "GameWindowsTest.moc"
