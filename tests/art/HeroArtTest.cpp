@@ -2,9 +2,9 @@
 // 49 x 81 hero box (and its HiDPI double), and the dead hero pressed into his
 // 89 x 73 box.
 
+#include "ArtSupport.h"
 #include "Picture.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -18,23 +18,10 @@
 namespace {
 
 using mrkuz::ui::ownSize;
-using mrkuz::ui::rasterise;
 
 const QSize heroBox(49, 81);
 const QSize deadBox(89, 73);
 const QString deadResource = ":/art/hero/ImageDead.svg";
-
-// Pixmaps need a GUI application; the art tests make one if nobody has.
-void ensureApplication() {
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "art_tests";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv); // lives until the process ends
-}
 
 // Image1..Image8 face right, Image9..Image16 face left; frame 0 is standing.
 QString frameResource(int control) {
@@ -47,12 +34,7 @@ int leftControl(int frame) {
     return frame + 9;
 }
 
-QImage render(const QString& resource, QSize size, qreal dpr = 1.0) {
-    ensureApplication();
-    QImage image = rasterise(resource, size, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
-    image.setDevicePixelRatio(1.0);
-    return image;
-}
+using mrkuz::test::render;
 
 int largestChannelDifference(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),

@@ -2,9 +2,9 @@
 // status icons) and the program's icon: their sizes, their see-through parts
 // and the details the game relies on.
 
+#include "ArtSupport.h"
 #include "Picture.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
@@ -17,28 +17,12 @@
 namespace {
 
 using mrkuz::ui::ownSize;
-using mrkuz::ui::rasterise;
-
-// Pixmaps need a GUI application; the art tests make one if nobody has.
-void ensureApplication() {
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "art_tests";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv); // lives until the process ends
-}
 
 QString itemResource(const QString& name) {
     return ":/art/items/" + name + ".svg";
 }
 
-QImage render(const QString& resource, QSize size) {
-    ensureApplication();
-    return rasterise(resource, size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
-}
+using mrkuz::test::render;
 
 // The pixel of a picture shown at `shown` that covers the point `p` given in
 // the picture's own pixels.

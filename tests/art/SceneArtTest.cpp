@@ -4,7 +4,6 @@
 
 #include "Picture.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -45,15 +44,6 @@ Coverage coverage(const QImage& image) {
 
 class ScenePicture : public ::testing::TestWithParam<Scene> {
 protected:
-    // Pixmaps need a GUI application; the art tests make one if nobody has.
-    static void SetUpTestSuite() {
-        if (QCoreApplication::instance())
-            return;
-        static int argc = 1;
-        static char name[] = "art_tests";
-        static char* argv[] = {name, nullptr};
-        new QGuiApplication(argc, argv); // lives until the process ends
-    }
     static QString resource(const Scene& s) {
         return QString(":/art/scene/%1.svg").arg(QString::fromLatin1(s.name));
     }
