@@ -57,6 +57,7 @@ enum class Spot : std::uint8_t {
     Key,
 };
 
+// clang-format off
 namespace rules {
 using namespace steps;
 using enum Obj;
@@ -65,11 +66,18 @@ inline constexpr Step kOfferUse[] = {enableUse()};
 
 // The computer: at stage 0 every visit repeats the hint that shows the
 // diskette; at stage 1 the diskette goes in and the letter comes out.
-inline constexpr Step kHint[] = {cue(1), text("Nareście jakaś wskazówka !"), show(ImageDisk)};
+inline constexpr Step kHint[] = {
+    cue(1),
+    text("Nareście jakaś wskazówka !"),
+    show(ImageDisk),
+};
 inline constexpr Step kComputerUse[] = {
-    cue(3),          text("To działa !, Tylko co oznaczają te polecenia ?"),
-    show(ImageList), show(ImageEkran),
-    disableUse(),    stage(2),
+    cue(3),
+    text("To działa !, Tylko co oznaczają te polecenia ?"),
+    show(ImageList),
+    show(ImageEkran),
+    disableUse(),
+    stage(2),
 };
 inline constexpr SpotCheck kComputer[] = {
     {at(0), kHint, kHint},
@@ -77,8 +85,12 @@ inline constexpr SpotCheck kComputer[] = {
 };
 
 inline constexpr Step kDiskUse[] = {
-    hide(ImageDisk), show(ImageTemp), copy(ImageDisk, ImageTemp),
-    stage(1),        cue(2),          text("Do czego może się przydać ta dyskietka ?"),
+    hide(ImageDisk),
+    show(ImageTemp),
+    copy(ImageDisk, ImageTemp),
+    stage(1),
+    cue(2),
+    text("Do czego może się przydać ta dyskietka ?"),
     disableUse(),
 };
 inline constexpr SpotCheck kDisk[] = {{at(0), kOfferUse, kDiskUse, ImageDisk}};
@@ -107,7 +119,11 @@ inline constexpr Step kLampUse[] = {
 };
 inline constexpr SpotCheck kLamp[] = {{at(3), kOfferUse, kLampUse}};
 
-inline constexpr Step kBombApproach[] = {cue(9), text("Skąt to się wzięło ?"), enableUse()};
+inline constexpr Step kBombApproach[] = {
+    cue(9),
+    text("Skąt to się wzięło ?"),
+    enableUse(),
+};
 inline constexpr Step kBombUse[] = {
     hide(ImageBomb1),
     show(ImageBomb2),
@@ -135,7 +151,11 @@ inline constexpr SpotCheck kClock[] = {{at(5), kOfferUse, kClockUse}};
 // The kitchen table first asks for the kettle, then serves breakfast.
 inline constexpr Step kWhatToEat[] = {enableUse(), text("Co by tu dzisiaj zjeść ?")};
 inline constexpr Step kAskForKettle[] = {
-    show(ImageCzajnik), cue(11), text("Gdzie jest ten czajnik ?"), disableUse(), stage(7),
+    show(ImageCzajnik),
+    cue(11),
+    text("Gdzie jest ten czajnik ?"),
+    disableUse(),
+    stage(7),
 };
 inline constexpr Step kServeBreakfast[] = {
     enableUse(),
@@ -144,8 +164,12 @@ inline constexpr Step kServeBreakfast[] = {
     text("Wygląda smakowicie, a jak smakuje ?"),
 };
 inline constexpr Step kEatBreakfast[] = {
-    hide(ImageDanie), cue(13),      text("Jakie dobre śniadanko !, Ale Już pora do pracy !"),
-    stage(9),         disableUse(), show(ImageBreakfast),
+    hide(ImageDanie),
+    cue(13),
+    text("Jakie dobre śniadanko !, Ale Już pora do pracy !"),
+    stage(9),
+    disableUse(),
+    show(ImageBreakfast),
 };
 inline constexpr SpotCheck kKitchen[] = {
     {at(6), kWhatToEat, kAskForKettle},
@@ -173,10 +197,18 @@ inline constexpr Step kPackFirst[] = {
 };
 inline constexpr Step kNoKey[] = {cue(20), text("O jej !  Nie mam klucza !")};
 inline constexpr Step kReadyToLeave[] = {
-    enableUse(), cue(15), text("No to mam już wszystko . . ."), stage(14), hide(ImageBomb1),
+    enableUse(),
+    cue(15),
+    text("No to mam już wszystko . . ."),
+    stage(14),
+    hide(ImageBomb1),
 };
 inline constexpr Step kLeaveHouse[] = {
-    hide(ImageDom), show(ImageKoniec), disableUse(), cue(0), text("Zdążyłęś ! Koniec Gry."),
+    hide(ImageDom),
+    show(ImageKoniec),
+    disableUse(),
+    cue(0),
+    text("Zdążyłęś ! Koniec Gry."),
 };
 inline constexpr SpotCheck kFrontDoor[] = {
     {at(9), kPackFirst, {}},
@@ -185,8 +217,13 @@ inline constexpr SpotCheck kFrontDoor[] = {
 };
 
 inline constexpr Step kUmbrellaUse[] = {
-    hide(ImageParasol), cue(19),          text("Jeszcze tylko ta walizka . . ."), disableUse(),
-    stage(11),          show(ImageTemp6), copy(ImageParasol, ImageTemp6),
+    hide(ImageParasol),
+    cue(19),
+    text("Jeszcze tylko ta walizka . . ."),
+    disableUse(),
+    stage(11),
+    show(ImageTemp6),
+    copy(ImageParasol, ImageTemp6),
 };
 inline constexpr SpotCheck kUmbrella[] = {{at(10), kOfferUse, kUmbrellaUse}};
 
@@ -204,14 +241,18 @@ inline constexpr Step kBriefcaseUse[] = {
 inline constexpr SpotCheck kBriefcase[] = {{at(11), kFindBriefcase, kBriefcaseUse}};
 
 inline constexpr Step kKeyUse[] = {
-    hide(ImageKey),   disableUse(),
-    cue(18),          text("Kto tak schował ten klucz ?"),
-    show(ImageTemp8), copy(ImageKey, ImageTemp8),
+    hide(ImageKey),
+    disableUse(),
+    cue(18),
+    text("Kto tak schował ten klucz ?"),
+    show(ImageTemp8),
+    copy(ImageKey, ImageTemp8),
     stage(13),
 };
 inline constexpr SpotCheck kKey[] = {{at(12), kOfferUse, kKeyUse}};
 
 } // namespace rules
+// clang-format on
 
 // The twelve hotspots, in the order of `Spot`.
 inline constexpr std::array<Hotspot, 12> kHotspots{{
@@ -250,19 +291,33 @@ inline constexpr Spot kUseOrder[] = {
 // The bathroom door, at the bathroom's right wall.
 inline constexpr Place kBathroomDoor{row::kGround, between(520, 540)};
 
+// clang-format off
 namespace rules {
 inline constexpr Step kEnterBathroom[] = {
-    cue(6),           text("Po porannej toalecie od razu lepiej się czuję"),
-    show(ImageWC),    hide(ImageDom),
-    hide(ImageKuz),   enableUse(),
-    stageIf(4, 5),    show(ImageKlop),
+    cue(6),
+    text("Po porannej toalecie od razu lepiej się czuję"),
+    show(ImageWC),
+    hide(ImageDom),
+    hide(ImageKuz),
+    enableUse(),
+    stageIf(4, 5),
+    show(ImageKlop),
     hide(ImageBomb1),
 };
 inline constexpr Step kLeaveBathroom[] = {
-    hide(ImageWC), show(ImageDom), show(ImageBomb1),           show(ImageKuz),
-    heroX(550),    disableUse(),   showIfStage(5, ImageClock),
+    hide(ImageWC),
+    show(ImageDom),
+    show(ImageBomb1),
+    show(ImageKuz),
+    heroX(550),
+    disableUse(),
+    showIfStage(5, ImageClock),
 };
-inline constexpr Step kDarkDoor[] = {heroX(540), cue(7), text("Tu jest ciemno, nie mogę wejść !")};
+inline constexpr Step kDarkDoor[] = {
+    heroX(540),
+    cue(7),
+    text("Tu jest ciemno, nie mogę wejść !"),
+};
 
 inline constexpr std::string_view kOpeningText =
     "Nie mogę się spóźnić, a nie jestem gotowy do pracy !";
@@ -328,5 +383,6 @@ inline constexpr Step kCongratulation[] = {
     startColour(StartColour::Red),
 };
 } // namespace rules
+// clang-format on
 
 } // namespace mrkuz
