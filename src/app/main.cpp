@@ -8,6 +8,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MrKuz"));
+    // Ties the window to its menu entry (and so its icon) on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral("net.mrkuz.MrKuz"));
 
     mrkuz::SdlCuePlayer sound;
     mrkuz::ui::MessageBoxReporter errorBox;

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The Debian package: cpack builds it from the build folder, its control data
+# are a game's with the dependencies it needs, apt would install it here, and
+# unpacked into a scratch root its launcher starts the game, which finds its
+# sounds (a cue plays without an error box) and quits cleanly from its menu.
+# The same run without SOUND/ must bring the error box, which shows that the
+# check above looks at the right thing.
+#   deb-installs-and-runs.sh CPACK CPACK_CONFIG APP_ID GAMESDIR
+# Starts its own X server when there is no DISPLAY.
+if [[ -z ${DISPLAY:-} || -z ${MRKUZ_PACKAGING_INNER:-} ]]; then
+    exec env MRKUZ_PACKAGING_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/common.sh"
+cpack=$1 config=$2 id=$3 gamesdir=$4
+cleanup() { jobs -p | xargs -r kill 2>/dev/null || true; rm -rf "$work"; }
+
+# 1. Build the package.
+"$cpack" --config "$config" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
+debs=("$work"/out/*.deb)
+if ((${#debs[@]} != 1)) || [[ ! -f ${debs[0]} ]]; then fail "cpack made no single .deb: ${debs[*]}"; fi
+deb=${debs[0]}
+
+# 2. Its control data.
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == mrkuz ]] || fail "the package is called '$(field Package)'"
+[[ $(field Section) == games ]] || fail "the section is '$(field Section)', not games"
+[[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "the architecture is '$(field Architecture)'"
+[[ -n $(field Maintainer) ]] || fail "the package has no maintainer"
+depends=$(field Depends)
+for dep in qt6-qpa-plugins libqt6widgets6 libqt6svg6 libsdl2-mixer-2.0-0 libc6; do
+    [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "the package does not depend on $dep: $depends"
+done
+# Everything it depends on can be had here, and nothing conflicts.
+apt-get -s -q install "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt would not install the package"; }
+grep -q '^Inst mrkuz ' "$work/apt.log" || { cat "$work/apt.log" >&2; fail "apt would not install mrkuz"; }
+
+# 3. Unpacked, the tree is whole and its desktop entry starts the launcher.
+root=$work/root
+dpkg -x "$deb" "$root"
+check_layout "$root" /usr "$gamesdir"
+entry=$root/usr/share/applications/$id.desktop
+[[ -f $entry ]] || fail "the package has no desktop entry $id.desktop"
+[[ $(desktop_value "$entry" Exec) == "/usr/$gamesdir/mrkuz" ]] ||
+    fail "the entry's Exec is '$(desktop_value "$entry" Exec)', not /usr/$gamesdir/mrkuz"
+icon=$(desktop_value "$entry" Icon)
+[[ -f $root/usr/share/icons/hicolor/48x48/apps/$icon.png ]] || fail "the package has no 48x48 icon $icon"
+[[ -f $root/usr/share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "the package has no scalable icon $icon"
+[[ -f $root/usr/share/metainfo/$id.metainfo.xml ]] || fail "the package has no metainfo"
+[[ -f $root/usr/share/man/man6/mrkuz.6.gz ]] || fail "the package has no manual page"
+changelog=$root/usr/share/doc/mrkuz/changelog.gz
+[[ -f $changelog ]] || fail "the package has no changelog"
+zcat "$changelog" >"$work/changelog"
+[[ $(dpkg-parsechangelog -l "$work/changelog" -S Version) == "$(field Version)" ]] ||
+    fail "the changelog's newest entry is not version $(field Version)"
+
+# 4. The installed launcher, played.
+mkdir -m 700 "$work/xdg" && export XDG_RUNTIME_DIR=$work/xdg
+launcher=$root/usr/$gamesdir/mrkuz
+
+start_game() { # -> pid, win
+    (cd / && exec "$launcher" >"$work/stdout.log" 2>"$work/stderr.log") &
+    pid=$!
+    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mr Kuz$' | head -n1) ||
+        fail "the game's window did not appear"
+    xdotool windowfocus --sync "$win"
+    sleep 0.5
+}
+press() { for ((i = 0; i < $2; i++)); do xdotool key --delay 20 "$1"; done; }
+walk_to_the_computer() { # its hint plays cue 1
+    press Right 12; press Up 1; press Right 18; press Up 1; press Right 13
+    sleep 1
+}
+error_box() { xdotool search --onlyvisible --name '^MrKuz$' >/dev/null 2>&1; }
+
+start_game
+walk_to_the_computer
+kill -0 "$pid" 2>/dev/null || fail "the game ended while being played"
+if error_box; then fail "an error box appeared: the installed game did not find its sounds"; fi
+xdotool key alt+g
+sleep 0.5
+xdotool key z
+for ((i = 0; i < 100; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the game did not quit from Gra > Zakończ"
+status=0; wait "$pid" || status=$?
+((status == 0)) || fail "the game quit with status $status"
+# SDL's probing of a machine without sound makes ALSA talk; nothing else may.
+if grep -v '^ALSA lib ' "$work/stderr.log" >"$work/stderr.rest"; then
+    cat "$work/stderr.rest" >&2
+    fail "the game wrote to stderr"
+fi
+
+# 5. The same without SOUND/: the first cue brings the error box.
+rm "$(dirname "$(readlink -f "$launcher")")/SOUND"
+start_game
+walk_to_the_computer
+timeout 10 xdotool search --sync --onlyvisible --name '^MrKuz$' >/dev/null ||
+    fail "no error box without SOUND/: the sound check above proves nothing"
+kill "$pid"; wait "$pid" 2>/dev/null || true
+echo "package $(basename "$deb"): builds, installs, runs with its sounds"
