@@ -30,9 +30,11 @@ press() { # KEY TIMES
 shot() { import -window "$win" "$out/$1.png"; }
 
 differs() { # A B GEOMETRY: do the two shots differ inside GEOMETRY (WxH+X+Y)?
+    convert "$out/$1.png" -crop "$3" +repage "$work/a.png"
+    convert "$out/$2.png" -crop "$3" +repage "$work/b.png"
     local n
-    n=$(compare -metric AE <(convert "$out/$1.png" -crop "$3" png:-) \
-        <(convert "$out/$2.png" -crop "$3" png:-) null: 2>&1 || true)
+    n=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
+    [[ $n =~ ^[0-9] ]] || fail "cannot compare the screenshots: $n"
     [[ ${n%% *} != 0 ]]
 }
 
@@ -54,6 +56,7 @@ walk_to_the_computer
 shot e2e-hint
 kill -0 "$pid" 2>/dev/null || fail "the game ended while being played"
 # The window's client area starts below the menu bar; compare generous bands.
+! differs e2e-start e2e-start 100x110+60+400 || fail "a screenshot differs from itself"
 differs e2e-start e2e-hint 100x110+60+400 || fail "the hero did not leave his starting place"
 differs e2e-start e2e-hint 400x16+64+535 || fail "the status text did not change"
 if xdotool search --onlyvisible --name '^MrKuz$' >/dev/null 2>&1; then fail "an error box appeared"; fi
