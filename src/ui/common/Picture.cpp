@@ -1,12 +1,39 @@
 #include "Picture.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace mrkuz::ui {
 
 QSize ownSize(const QString& svgResource) {
+    // Reading the whole drawing only to learn its size costs as much as
+    // drawing it: the root element's width and height in plain pixels are
+    // enough. Anything else (units, a size from the viewBox alone, a file that
+    // is no SVG) goes to the renderer, which decides as before.
+    QFile file(svgResource);
+    if (file.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader xml(&file);
+        if (xml.readNextStartElement() && xml.name() == QLatin1String("svg")) {
+            const auto pixels = [&](QLatin1String name) {
+                QStringView value = xml.attributes().value(name);
+                if (value.endsWith(QLatin1String("px")))
+                    value.chop(2);
+                bool ok = false;
+                const int n = value.toInt(&ok);
+                return ok && n > 0 ? n : 0;
+            };
+            const int width = pixels(QLatin1String("width"));
+            const int height = pixels(QLatin1String("height"));
+            if (width > 0 && height > 0)
+                return {width, height};
+        }
+    }
     QSvgRenderer renderer(svgResource);
     return renderer.isValid() ? renderer.defaultSize() : QSize();
 }
@@ -25,6 +52,67 @@ QPixmap rasterise(const QString& svgResource, QSize size, qreal devicePixelRatio
     }
     image.setDevicePixelRatio(devicePixelRatio);
     return QPixmap::fromImage(std::move(image));
+}
+
+QString preparedFile(const QString& svgResource, int ratio) {
+    QString path = svgResource;
+    if (path.startsWith(QLatin1String(":/art/")))
+        path.replace(0, 6, QStringLiteral(":/pictures/"));
+    if (path.endsWith(QLatin1String(".svg")))
+        path.chop(4);
+    return path + QStringLiteral("@%1x.pic").arg(ratio);
+}
+
+namespace {
+
+// A file of rasterised pictures: "MRKZPIC1" and the number of pictures, then
+// for each its logical width and height, its pixel width and height, its
+// QImage::Format, its bytes per line and where its pixels start, each a
+// 64-bit number; then the pixels.
+QPixmap fromPreparedFile(const QString& svgResource, QSize size, qreal devicePixelRatio) {
+    const int ratio = devicePixelRatio == 1.0 ? 1 : devicePixelRatio == 2.0 ? 2 : 0;
+    if (ratio == 0)
+        return {};
+    const QResource file(preparedFile(svgResource, ratio));
+    if (!file.isValid())
+        return {};
+    const QByteArray data = file.uncompressedData();
+    if (!data.startsWith("MRKZPIC1"))
+        return {};
+    const auto number = [&](qsizetype at) {
+        std::int64_t value = 0;
+        if (at >= 0 && at + 8 <= data.size())
+            std::memcpy(&value, data.constData() + at, 8);
+        return value;
+    };
+    constexpr qsizetype kEntry = 7 * 8;
+    const std::int64_t count = number(8);
+    for (std::int64_t i = 0; i < count; ++i) {
+        const qsizetype entry = 16 + i * kEntry;
+        if (number(entry) != size.width() || number(entry + 8) != size.height())
+            continue;
+        const int width = int(number(entry + 16));
+        const int height = int(number(entry + 24));
+        const auto format = QImage::Format(number(entry + 32));
+        const qsizetype bytesPerLine = number(entry + 40);
+        const qsizetype offset = number(entry + 48);
+        if (offset < 0 || offset + bytesPerLine * height > data.size())
+            return {};
+        QImage image(width, height, format);
+        if (image.isNull() || image.bytesPerLine() != bytesPerLine)
+            return {};
+        std::memcpy(image.bits(), data.constData() + offset, bytesPerLine * height);
+        image.setDevicePixelRatio(devicePixelRatio);
+        return QPixmap::fromImage(std::move(image));
+    }
+    return {};
+}
+
+} // namespace
+
+QPixmap prepared(const QString& svgResource, QSize size, qreal devicePixelRatio) {
+    QPixmap pixmap = fromPreparedFile(svgResource, size, devicePixelRatio);
+    return pixmap.isNull() ? rasterise(svgResource, size, devicePixelRatio) : pixmap;
 }
 
 QImage withBottomLeftTransparent(const QImage& image) {

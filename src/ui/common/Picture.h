@@ -16,6 +16,16 @@ QSize ownSize(const QString& svgResource);
 // Throws std::runtime_error when the resource is missing or not a valid SVG.
 QPixmap rasterise(const QString& svgResource, QSize size, qreal devicePixelRatio);
 
+// The same picture as rasterise() makes it, taken from the set the build has
+// rasterised already (ratios 1 and 2, the sizes the program shows it at) when
+// it is there, else rasterised now. Throws as rasterise() does.
+QPixmap prepared(const QString& svgResource, QSize size, qreal devicePixelRatio);
+
+// Where the build puts its rasterised copies of a picture at one ratio (all
+// the sizes it rasterised): ":/art/items/ImageKey.svg" at 2 is
+// ":/pictures/items/ImageKey@2x.pic".
+QString preparedFile(const QString& svgResource, int ratio);
+
 // The transparency rule of raster pictures: every pixel whose colour equals
 // the bottom-left pixel's becomes transparent, enclosed ones included.
 QImage withBottomLeftTransparent(const QImage& image);

@@ -50,10 +50,11 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     const qreal ratio = pictureRatio();
     ImageSource = new TImage(TImage::Placing::Plain, QRect(274, 7, 60, 2700), Panel1);
-    ImageSource->setPicture(
-        rasterise(QStringLiteral(":/art/dialogs/AboutStrip.svg"), QSize(60, 2700), ratio)
+    ImageSource->setPictureSource([ratio] {
+        return prepared(QStringLiteral(":/art/dialogs/AboutStrip.svg"), QSize(60, 2700), ratio)
             .toImage()
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    });
     ImageSource->hide();
     ImageTarget = new TImage(TImage::Placing::Plain, QRect(21, 24, 60, 60), Panel1);
     connect(ImageTarget, &TImage::clicked, this, &TAboutBox::Panel1Click);

@@ -1,6 +1,7 @@
 #include "DialogParts.h"
 
 #include "Fonts.h"
+#include "IdleWork.h"
 #include "Picture.h"
 
 #include <QCloseEvent>
@@ -9,10 +10,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+#include <exception>
+#include <utility>
 
 namespace mrkuz::ui {
 
@@ -92,7 +96,7 @@ QPushButton* TFixedDialog::makeBitmapButton(const QString& caption, const QStrin
                                             QSize glyphSize, const QRect& geometry) {
     auto* button = new QPushButton(caption, this);
     button->setGeometry(geometry);
-    button->setIcon(QIcon(rasterise(glyphResource, glyphSize, pictureRatio())));
+    button->setIcon(QIcon(prepared(glyphResource, glyphSize, pictureRatio())));
     button->setIconSize(glyphSize);
     return button;
 }
@@ -170,12 +174,35 @@ TImage::TImage(Placing placing, const QRect& geometry, QWidget* parent)
 }
 
 void TImage::setPicture(const QImage& picture) {
+    source_ = nullptr;
     picture_ = picture;
     update();
 }
 
+void TImage::setPictureSource(std::function<QImage()> source) {
+    picture_ = QImage();
+    source_ = std::move(source);
+    idle::later([self = QPointer<TImage>(this)] {
+        if (self)
+            self->picture();
+    });
+    update();
+}
+
+const QImage& TImage::picture() const {
+    if (source_) {
+        // A picture that cannot be made (a build without it) shows nothing;
+        // the art tests keep every one there.
+        try {
+            picture_ = std::exchange(source_, nullptr)();
+        } catch (const std::exception&) {
+        }
+    }
+    return picture_;
+}
+
 void TImage::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
+    if (picture().isNull())
         return;
     QPainter painter(this);
     QPointF at(0, 0);

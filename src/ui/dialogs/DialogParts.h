@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QPushButton;
 
@@ -107,7 +108,11 @@ public:
     TImage(Placing placing, const QRect& geometry, QWidget* parent);
 
     void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    // A picture made only when it is first wanted: when the control is
+    // painted or asked for its picture, or once the program's first frame is
+    // out, whichever comes first.
+    void setPictureSource(std::function<QImage()> source);
+    const QImage& picture() const;
 
 signals:
     void clicked();
@@ -119,7 +124,8 @@ protected:
 
 private:
     Placing placing_;
-    QImage picture_;
+    mutable QImage picture_;
+    mutable std::function<QImage()> source_;
     bool pressed_ = false;
 };
 

@@ -29,7 +29,8 @@ TReklama::TReklama(TAboutBox* aboutBox, QWidget* parent)
       aboutBox_(aboutBox) {
     Image1 = new TImage(TImage::Placing::Centred, QRect(40, 32, 280, 377), this);
     const QString tv = QStringLiteral(":/art/dialogs/ReklamaImage1.svg");
-    Image1->setPicture(rasterise(tv, ownSize(tv), pictureRatio()).toImage());
+    Image1->setPictureSource(
+        [tv, ratio = pictureRatio()] { return prepared(tv, ownSize(tv), ratio).toImage(); });
 
     Label1 = makeCentredLabel(QStringLiteral("KuzSoft"), serifFont(48), 32, this);
     Label2 = makeCentredLabel(QStringLiteral("Usługi komputerowe"), sansFont(23), 96, this);

@@ -75,7 +75,8 @@ std::span<const Control> statusLayersAboveText() {
     return kStatusAboveText;
 }
 
-std::optional<QString> ownPicture(Obj obj) {
+namespace {
+std::optional<QString> makeOwnPicture(Obj obj) {
     const QString name = QString::fromLatin1(nameOf(obj).data(), nameOf(obj).size());
     switch (obj) {
     case ImageDom:
@@ -101,6 +102,20 @@ std::optional<QString> ownPicture(Obj obj) {
     if (index(obj) >= index(Image1) && index(obj) <= index(Image16))
         return ":/art/hero/" + name + ".svg";
     return ":/art/items/" + name + ".svg";
+}
+
+} // namespace
+
+// Asked for every control at every change and every paint: the names are
+// put together once.
+std::optional<QString> ownPicture(Obj obj) {
+    static const auto names = [] {
+        std::array<std::optional<QString>, kObjectCount> all;
+        for (const SceneObject& o : kSceneObjects)
+            all[index(o.obj)] = makeOwnPicture(o.obj);
+        return all;
+    }();
+    return names[index(obj)];
 }
 
 } // namespace mrkuz::ui

@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "Fonts.h"
+#include "IdleWork.h"
 #include "Keys.h"
 #include "Picture.h"
 #include "SceneView.h"
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <exception>
 
 namespace mrkuz::ui {
@@ -19,20 +21,10 @@ namespace mrkuz::ui {
 namespace {
 constexpr int kWalkingTickMs = 100;
 constexpr int kClockTickMs = 1000;
-constexpr QSize kHeroBox{49, 81};
-
-// The slots hold copies of these pictures, each at the slot's own size.
-constexpr std::pair<Obj, Obj> kSlotItems[] = {
-    {Obj::ImageTemp, Obj::ImageDisk},     {Obj::ImageTemp2, Obj::ImageList},
-    {Obj::ImageTemp3, Obj::ImageLamp},    {Obj::ImageTemp4, Obj::ImageClock},
-    {Obj::ImageTemp5, Obj::ImageCzajnik}, {Obj::ImageTemp6, Obj::ImageParasol},
-    {Obj::ImageTemp7, Obj::ImageTeczka},  {Obj::ImageTemp8, Obj::ImageKey},
-};
-
 QIcon programIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(rasterise(QStringLiteral(":/art/icon/mrkuz.svg"), {size, size}, 1.0));
+        icon.addPixmap(prepared(QStringLiteral(":/art/icon/mrkuz.svg"), {size, size}, 1.0));
     return icon;
 }
 } // namespace
@@ -112,30 +104,16 @@ void TMainForm::buildMenus() {
         ->setObjectName(QStringLiteral("N2"));
 }
 
-// Every picture the window can show is rasterised here, once, so that
-// showing a frame or an item later only copies pixels.
+// Every picture the window can show is rasterised once, before it is needed:
+// those of the first frame as it is painted, the others right after it, one
+// per turn of the event loop, so that showing a frame or an item later only
+// copies pixels.
 void TMainForm::preparePictures() {
-    for (const Control& c : sceneLayers()) {
-        const bool frame =
-            index(c.obj) >= index(Obj::Image1) && index(c.obj) <= index(Obj::Image16);
-        if (frame)
-            pictures_.pixmap(c.obj, kHeroBox);
-        else if (ownPicture(c.obj)) {
-            const QSize own = pictures_.ownSize(c.obj);
-            pictures_.pixmap(c.obj,
-                             c.display == Display::AutoSized && own.isValid() ? own : c.box.size());
-        }
-    }
-    for (auto layers : {statusLayersBelowText(), statusLayersAboveText()})
-        for (const Control& c : layers) {
-            Obj picture = c.obj;
-            for (const auto& [slot, item] : kSlotItems)
-                if (slot == c.obj)
-                    picture = item;
-            const QSize own = pictures_.ownSize(picture);
-            pictures_.pixmap(picture,
-                             c.display == Display::AutoSized && own.isValid() ? own : c.box.size());
-        }
+    for (const auto& [picture, size] : picturesOfTheWindow(pictures_))
+        idle::later([form = QPointer<TMainForm>(this), picture, size] {
+            if (form)
+                form->pictures_.pixmap(picture, size);
+        });
 }
 
 void TMainForm::setDialogs(std::function<void()> showDescription, std::function<void()> showAbout) {

@@ -2,14 +2,50 @@
 
 #include "Picture.h"
 
+#include <QResource>
 #include <stdexcept>
 
 namespace mrkuz::ui {
 
+namespace {
+
+constexpr QSize kHeroBox{49, 81};
+
+// The slots hold copies of these pictures, each at the slot's own size.
+constexpr std::pair<Obj, Obj> kSlotItems[] = {
+    {Obj::ImageTemp, Obj::ImageDisk},     {Obj::ImageTemp2, Obj::ImageList},
+    {Obj::ImageTemp3, Obj::ImageLamp},    {Obj::ImageTemp4, Obj::ImageClock},
+    {Obj::ImageTemp5, Obj::ImageCzajnik}, {Obj::ImageTemp6, Obj::ImageParasol},
+    {Obj::ImageTemp7, Obj::ImageTeczka},  {Obj::ImageTemp8, Obj::ImageKey},
+};
+
+} // namespace
+
+QString PictureStore::prerenderedOwnSizes() {
+    return QStringLiteral(":/pictures/own-sizes.txt");
+}
+
 PictureStore::PictureStore(qreal devicePixelRatio) : dpr_(devicePixelRatio) {
-    for (const SceneObject& o : kSceneObjects)
-        if (const auto resource = ownPicture(o.obj))
-            ownSizes_[index(o.obj)] = mrkuz::ui::ownSize(*resource);
+    // The build wrote down every picture's own size ("ImageDom 745 486" a
+    // line); without that list each drawing is asked.
+    const QResource list(prerenderedOwnSizes());
+    bool listed = false;
+    if (list.isValid()) {
+        const QByteArray text = list.uncompressedData();
+        for (const QByteArray& line : text.split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() != 3)
+                continue;
+            if (const auto obj = objectNamed(std::string_view(parts[0].data(), parts[0].size()))) {
+                ownSizes_[index(*obj)] = QSize(parts[1].toInt(), parts[2].toInt());
+                listed = true;
+            }
+        }
+    }
+    if (!listed)
+        for (const SceneObject& o : kSceneObjects)
+            if (const auto resource = ownPicture(o.obj))
+                ownSizes_[index(o.obj)] = mrkuz::ui::ownSize(*resource);
 }
 
 const QPixmap& PictureStore::pixmap(Obj picture, QSize size) {
@@ -20,12 +56,37 @@ const QPixmap& PictureStore::pixmap(Obj picture, QSize size) {
         // rather than stopping the game; the art tests keep every one there.
         QPixmap pixmap;
         try {
-            pixmap = rasterise(*ownPicture(picture), size, dpr_);
+            pixmap = prepared(*ownPicture(picture), size, dpr_);
         } catch (const std::runtime_error&) {
         }
         it = cache_.emplace(key, std::move(pixmap)).first;
     }
     return it->second;
+}
+
+std::vector<std::pair<Obj, QSize>> picturesOfTheWindow(const PictureStore& pictures) {
+    std::vector<std::pair<Obj, QSize>> list;
+    const auto sizeFor = [&](const Control& c, Obj picture) {
+        const QSize own = pictures.ownSize(picture);
+        return c.display == Display::AutoSized && own.isValid() ? own : c.box.size();
+    };
+    for (const Control& c : sceneLayers()) {
+        const bool frame =
+            index(c.obj) >= index(Obj::Image1) && index(c.obj) <= index(Obj::Image16);
+        if (frame)
+            list.emplace_back(c.obj, kHeroBox);
+        else if (ownPicture(c.obj))
+            list.emplace_back(c.obj, sizeFor(c, c.obj));
+    }
+    for (auto layers : {statusLayersBelowText(), statusLayersAboveText()})
+        for (const Control& c : layers) {
+            Obj picture = c.obj;
+            for (const auto& [slot, item] : kSlotItems)
+                if (slot == c.obj)
+                    picture = item;
+            list.emplace_back(picture, sizeFor(c, picture));
+        }
+    return list;
 }
 
 std::optional<Obj> pictureHeldBy(Obj control, const GameState& state) {

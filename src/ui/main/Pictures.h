@@ -8,14 +8,22 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace mrkuz::ui {
 
 // Every picture of the main window, rasterised once at the size it is shown
-// at and the screen's pixel ratio, then only ever copied onto the screen.
+// at and the screen's pixel ratio, then only ever copied onto the screen. At
+// the usual ratios (1 and 2) the build has rasterised them already
+// (mrkuz-prerender, see prepared()) and they are only unpacked; at any other ratio, or where a
+// picture is missing from that set, they are rasterised here.
 class PictureStore {
 public:
     explicit PictureStore(qreal devicePixelRatio);
+
+    // Where the build writes down the own size of every picture.
+    static QString prerenderedOwnSizes();
 
     // The picture's own size, as its drawing declares it.
     QSize ownSize(Obj picture) const { return ownSizes_[index(picture)]; }
@@ -26,6 +34,11 @@ private:
     std::array<QSize, kObjectCount> ownSizes_{};
     std::map<std::tuple<Obj, int, int>, QPixmap> cache_;
 };
+
+// Every picture the main window can show, each at the size it is shown at:
+// the scene's layers, the hero's frames in the hero's box, the status bar's
+// icons and the items at the sizes of the slots that hold their copies.
+std::vector<std::pair<Obj, QSize>> picturesOfTheWindow(const PictureStore& pictures);
 
 // What a control draws in a given state: nothing while it is hidden or holds
 // no picture, otherwise `picture` stretched into `rect`.

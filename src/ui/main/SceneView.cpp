@@ -1,5 +1,7 @@
 #include "SceneView.h"
 
+#include "IdleWork.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -28,6 +30,11 @@ void SceneView::showChanges(const GameState& before, const GameState& now) {
 }
 
 void SceneView::paintEvent(QPaintEvent* event) {
+    // The work put off until the first frame begins once this frame is out.
+    if (!painted_) {
+        painted_ = true;
+        idle::start();
+    }
     QPainter painter(this);
     const QRegion dirty = event->region();
     for (const Control& c : sceneLayers()) {

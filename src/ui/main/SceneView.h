@@ -31,6 +31,7 @@ protected:
 private:
     const GameState& state_;
     PictureStore& pictures_;
+    bool painted_ = false;
 };
 
 } // namespace mrkuz::ui

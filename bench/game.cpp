@@ -1,0 +1,141 @@
+// The game itself, built from the same libraries and set up exactly as the
+// real program (src/app/main.cpp), with the benchmark modes of Probe.h and one
+// of its own:
+//   key [PRESSES]   under callgrind (--collect-atstart=no), counts the work of
+//                   one press of the Right key with its repaint, against one
+//                   blit of a full-scene picture onto the window and one
+//                   repaint of the whole scene; each kind is dumped as its own
+//                   part ("blit", "scene", "key").
+#include "GameWindows.h"
+#include "IdleWork.h"
+#include "Layout.h"
+#include "Picture.h"
+#include "Probe.h"
+#include "SceneView.h"
+#include "SdlCuePlayer.h"
+#include "SoundDir.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+#include <cstdio>
+#include <valgrind/callgrind.h>
+
+namespace {
+
+void settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Counts the paint events and the pixels they cover while a part is measured.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    long long pixels = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                pixels += static_cast<long long>(r.width()) * r.height();
+        }
+        return false;
+    }
+};
+
+int measureKeys(mrkuz::ui::GameWindows& windows, int presses) {
+    using namespace mrkuz::ui;
+    TMainForm& form = windows.MainForm;
+    settle(500);
+
+    // The yardstick: the house, as the window rasterises it, copied onto the
+    // window's backing store where the scene lies.
+    const QPixmap house =
+        rasterise(*ownPicture(mrkuz::Obj::ImageDom), kSceneSize, form.devicePixelRatioF());
+    const QPoint sceneAt = form.scene()->mapTo(&form, QPoint(0, 0));
+    for (int i = 0; i < presses; ++i) {
+        QPainter painter(form.backingStore()->paintDevice());
+        CALLGRIND_TOGGLE_COLLECT;
+        painter.drawPixmap(sceneAt, house);
+        CALLGRIND_TOGGLE_COLLECT;
+    }
+    CALLGRIND_DUMP_STATS_AT("blit");
+
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    for (int i = 0; i < presses; ++i) {
+        CALLGRIND_TOGGLE_COLLECT;
+        form.scene()->update();
+        QCoreApplication::sendPostedEvents();
+        CALLGRIND_TOGGLE_COLLECT;
+    }
+    CALLGRIND_DUMP_STATS_AT("scene");
+    std::printf("scene-paints %d scene-pixels %lld\n", counter.paints / presses,
+                counter.pixels / presses);
+    counter.paints = 0;
+    counter.pixels = 0;
+
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+    long long paints = 0, pixels = 0;
+    for (int i = 0; i < presses; ++i) {
+        // Each press from a standing hero: the walking tick and the release
+        // of the previous step are done before it.
+        settle(250);
+        counter.paints = 0;
+        counter.pixels = 0;
+        const int xBefore = form.game().state().heroX;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        CALLGRIND_TOGGLE_COLLECT;
+        QApplication::sendEvent(target, &press);
+        QCoreApplication::sendPostedEvents();
+        CALLGRIND_TOGGLE_COLLECT;
+        paints += counter.paints;
+        pixels += counter.pixels;
+        if (form.game().state().heroX == xBefore)
+            std::fprintf(stderr, "press %d did not move the hero\n", i);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+        QCoreApplication::sendPostedEvents();
+    }
+    CALLGRIND_DUMP_STATS_AT("key");
+    qApp->removeEventFilter(&counter);
+    std::printf("key-paints %.1f key-pixels %lld presses %d\n", double(paints) / presses,
+                pixels / presses, presses);
+    std::fflush(stdout);
+    _exit(0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("MrKuz"));
+
+    mrkuz::SdlCuePlayer sound;
+    mrkuz::ui::MessageBoxReporter errorBox;
+    const std::string program = QCoreApplication::applicationFilePath().toStdString();
+    mrkuz::ui::GameWindows windows(sound, errorBox, mrkuz::soundDirFor(program));
+
+    windows.MainForm.show();
+    const auto settled = [] { return !mrkuz::ui::idle::pending(); };
+    return mrkuz::bench::runMode(
+        argc, argv, windows.MainForm,
+        [&](const QString& mode) {
+            if (mode != QLatin1String("key"))
+                return -1;
+            const int presses = argc > 2 ? std::atoi(argv[2]) : 10;
+            new mrkuz::bench::FirstFrameWatch(windows.MainForm, [&windows, presses, settled] {
+                mrkuz::bench::whenSettled(settled,
+                                          [&windows, presses] { measureKeys(windows, presses); });
+            });
+            return app.exec();
+        },
+        settled);
+}
