@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #include <sys/stat.h>
 
 namespace mrkuz {
@@ -18,6 +19,11 @@ std::string lastSdlError() {
     const char* text = SDL_GetError();
     return text != nullptr && *text != '\0' ? std::string(text) : std::string("Unknown error code");
 }
+
+// libasound prints its complaints ("ALSA lib ... cannot find card '0'") to
+// stderr as SDL probes for an output; on a machine without a sound card they
+// are no news, and SDL reports a real failure in its own words anyway.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // Brings up the audio subsystem and the mixer on whichever driver SDL picks
 // (or the one its driver hint names). Leaves nothing initialised on failure.
@@ -40,6 +46,8 @@ SdlCuePlayer::SdlCuePlayer() {
     // A wave file whose header promises more sound than the file holds is
     // broken (a cut-off copy, say): refuse it instead of playing a stub.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    // SDL loads the same libasound at run time, so the handler holds for it.
+    snd_lib_error_set_handler(ignoreAlsaError);
 
     audioOpen_ = openOutput();
     if (!audioOpen_) {
