@@ -11,6 +11,7 @@
 #include "Layout.h"
 #include "Picture.h"
 #include "Probe.h"
+#include "Program.h"
 #include "SceneView.h"
 #include "SdlCuePlayer.h"
 #include "SoundDir.h"
@@ -118,12 +119,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MrKuz"));
 
-    mrkuz::SdlCuePlayer sound;
-    mrkuz::ui::MessageBoxReporter errorBox;
-    const std::string program = QCoreApplication::applicationFilePath().toStdString();
-    mrkuz::ui::GameWindows windows(sound, errorBox, mrkuz::soundDirFor(program));
-
-    windows.MainForm.show();
+    mrkuz::Program program;
+    program.start();
+    mrkuz::ui::GameWindows& windows = program.windows;
     const auto settled = [] { return !mrkuz::ui::idle::pending(); };
     return mrkuz::bench::runMode(
         argc, argv, windows.MainForm,

@@ -1,7 +1,5 @@
 // Mr Kuz: get ready for work and leave the house before the time runs out.
-#include "GameWindows.h"
-#include "SdlCuePlayer.h"
-#include "SoundDir.h"
+#include "Program.h"
 
 #include <QApplication>
 
@@ -11,13 +9,7 @@ int main(int argc, char** argv) {
     // Ties the window to its menu entry (and so its icon) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("net.mrkuz.MrKuz"));
 
-    mrkuz::SdlCuePlayer sound;
-    mrkuz::ui::MessageBoxReporter errorBox;
-    // The sound folder lies beside the real program file, wherever a link to
-    // it was started from.
-    const std::string program = QCoreApplication::applicationFilePath().toStdString();
-    mrkuz::ui::GameWindows windows(sound, errorBox, mrkuz::soundDirFor(program));
-
-    windows.MainForm.show();
+    mrkuz::Program program;
+    program.start();
     return app.exec();
 }

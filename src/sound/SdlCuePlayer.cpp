@@ -48,7 +48,13 @@ SdlCuePlayer::SdlCuePlayer() {
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     // SDL loads the same libasound at run time, so the handler holds for it.
     snd_lib_error_set_handler(ignoreAlsaError);
+}
 
+void SdlCuePlayer::prepareOutput() {
+    if (outputTried_) {
+        return;
+    }
+    outputTried_ = true;
     audioOpen_ = openOutput();
     if (!audioOpen_) {
         // No sound card, no sound server, or a driver name that does not
@@ -82,6 +88,7 @@ void SdlCuePlayer::release() {
 }
 
 void SdlCuePlayer::open(const std::string& path) {
+    prepareOutput();
     release();
 
     // A named pipe would wait for a writer that never comes and a device
@@ -113,7 +120,8 @@ bool SdlCuePlayer::playing() const {
     return audioOpen_ && Mix_Playing(kChannel) != 0;
 }
 
-std::string SdlCuePlayer::driver() const {
+std::string SdlCuePlayer::driver() {
+    prepareOutput();
     const char* name = audioOpen_ ? SDL_GetCurrentAudioDriver() : nullptr;
     return name != nullptr ? std::string(name) : std::string();
 }

@@ -10,11 +10,11 @@ namespace mrkuz {
 
 // The game's one sound channel over SDL2_mixer.
 //
-// Construction brings up SDL audio on the system's usual output (PipeWire,
+// The output is SDL audio on the system's usual driver (PipeWire,
 // PulseAudio, ALSA, whatever SDL picks). Where no output can be opened it
 // falls back to SDL's "dummy" driver: files are still opened and decoded,
 // a missing or broken file is still an error, but nothing is heard. The
-// constructor never throws; should even the dummy output fail, every open()
+// player never fails to start; should even the dummy output fail, every open()
 // throws CueError ("Audio device hasn't been opened").
 class SdlCuePlayer final : public CuePlayer {
 public:
@@ -23,6 +23,11 @@ public:
 
     SdlCuePlayer(const SdlCuePlayer&) = delete;
     SdlCuePlayer& operator=(const SdlCuePlayer&) = delete;
+
+    // Opens the sound output, once; the first cue does it if nobody has.
+    // Opening it costs as much as showing the main window, so the program
+    // does it right after its first frame.
+    void prepareOutput();
 
     // Silences the channel, drops the previous sound and loads `path`.
     // Throws CueError with SDL's text when the file cannot be loaded; the
@@ -38,12 +43,13 @@ public:
 
     // Name of the SDL audio driver in use ("pipewire", "pulseaudio", "alsa",
     // "dummy", ...), empty when audio could not be brought up at all.
-    std::string driver() const;
+    std::string driver();
 
 private:
     void release();
 
     Mix_Chunk* chunk_ = nullptr;
+    bool outputTried_ = false;
     bool audioOpen_ = false;
 };
 

@@ -1,11 +1,41 @@
 #include "GameWindows.h"
 
+#include "IdleWork.h"
+
+#include <QPointer>
+
 namespace mrkuz::ui {
 
 GameWindows::GameWindows(CuePlayer& sound, ErrorReporter& errors, std::string soundDir)
-    : MainForm(sound, errors, std::move(soundDir)), AboutBox(&MainForm), Reklama(&AboutBox, &MainForm),
-      OKBottomDlg(&MainForm) {
-    MainForm.setDialogs([this] { OKBottomDlg.present(); }, [this] { AboutBox.present(); });
+    : MainForm(sound, errors, std::move(soundDir)) {
+    MainForm.setDialogs([this] { OKBottomDlg().present(); }, [this] { AboutBox().present(); });
+    idle::later([form = QPointer<TMainForm>(&MainForm), this] {
+        if (form)
+            createDialogs();
+    });
+}
+
+void GameWindows::createDialogs() {
+    if (aboutBox_)
+        return;
+    aboutBox_ = std::make_unique<TAboutBox>(&MainForm);
+    reklama_ = std::make_unique<TReklama>(aboutBox_.get(), &MainForm);
+    okBottomDlg_ = std::make_unique<TOKBottomDlg>(&MainForm);
+}
+
+TAboutBox& GameWindows::AboutBox() {
+    createDialogs();
+    return *aboutBox_;
+}
+
+TReklama& GameWindows::Reklama() {
+    createDialogs();
+    return *reklama_;
+}
+
+TOKBottomDlg& GameWindows::OKBottomDlg() {
+    createDialogs();
+    return *okBottomDlg_;
 }
 
 } // namespace mrkuz::ui

@@ -6,19 +6,32 @@
 #include "OKBottomDlg.h"
 #include "Reklama.h"
 
+#include <memory>
 #include <string>
 
 namespace mrkuz::ui {
 
-// The program's four windows, created in their order: the main window, then
-// the About box, the advertisement and the game description, all hidden.
-struct GameWindows {
+// The program's four windows: the main window, then the About box, the
+// advertisement and the game description, all hidden. The dialogs are made,
+// in that order, right after the main window's first frame (they cost as
+// much to set up as the main window itself), or at once when asked for
+// before that.
+class GameWindows {
+public:
     GameWindows(CuePlayer& sound, ErrorReporter& errors, std::string soundDir);
 
     TMainForm MainForm;
-    TAboutBox AboutBox;
-    TReklama Reklama;
-    TOKBottomDlg OKBottomDlg;
+    TAboutBox& AboutBox();
+    TReklama& Reklama();
+    TOKBottomDlg& OKBottomDlg();
+
+private:
+    void createDialogs();
+
+    // Declared after the main window, their parent, so they go first.
+    std::unique_ptr<TAboutBox> aboutBox_;
+    std::unique_ptr<TReklama> reklama_;
+    std::unique_ptr<TOKBottomDlg> okBottomDlg_;
 };
 
 } // namespace mrkuz::ui

@@ -1,4 +1,6 @@
 #include "GameWindows.h"
+
+#include "IdleWork.h"
 #include "RecordingCuePlayer.h"
 
 #include <QMenu>
@@ -35,38 +37,53 @@ private slots:
     }
     void cleanup() { w.reset(); }
 
+    void theDialogsAreMadeRightAfterTheFirstFrameInTheirOrder() {
+        QTRY_VERIFY(!idle::pending());
+        QCOMPARE(w->MainForm.findChildren<TAboutBox*>().size(), 1);
+        const QObjectList made = w->MainForm.children();
+        const auto place = [&](const char* name) {
+            for (qsizetype i = 0; i < made.size(); ++i)
+                if (made[i]->objectName() == QLatin1String(name))
+                    return i;
+            return qsizetype(-1);
+        };
+        QVERIFY(place("AboutBox") >= 0);
+        QVERIFY(place("AboutBox") < place("Reklama"));
+        QVERIFY(place("Reklama") < place("OKBottomDlg"));
+    }
+
     void theDialogsAreCreatedHidden() {
-        QVERIFY(!w->AboutBox.isVisible());
-        QVERIFY(!w->Reklama.isVisible());
-        QVERIFY(!w->OKBottomDlg.isVisible());
+        QVERIFY(!w->AboutBox().isVisible());
+        QVERIFY(!w->Reklama().isVisible());
+        QVERIFY(!w->OKBottomDlg().isVisible());
     }
 
     void bothHelpItemsShowTheGameDescription() {
         for (const char* item : {"Pomoc2", "Pomoc3"}) {
-            w->OKBottomDlg.hide();
+            w->OKBottomDlg().hide();
             w->MainForm.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&w->MainForm));
             menuItem(w->MainForm, item)->trigger();
-            QVERIFY(w->OKBottomDlg.isVisible());
-            QVERIFY(QTest::qWaitForWindowActive(&w->OKBottomDlg));
+            QVERIFY(w->OKBottomDlg().isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(&w->OKBottomDlg()));
         }
     }
 
     void theAboutItemShowsTheAboutBoxAndAgainOnlyBringsItForward() {
         menuItem(w->MainForm, "Oprogramie1")->trigger();
-        QVERIFY(QTest::qWaitForWindowActive(&w->AboutBox));
-        const QPoint place = w->AboutBox.pos();
+        QVERIFY(QTest::qWaitForWindowActive(&w->AboutBox()));
+        const QPoint place = w->AboutBox().pos();
         w->MainForm.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w->MainForm));
         menuItem(w->MainForm, "Oprogramie1")->trigger();
-        QVERIFY(QTest::qWaitForWindowActive(&w->AboutBox));
-        QCOMPARE(w->AboutBox.pos(), place);
+        QVERIFY(QTest::qWaitForWindowActive(&w->AboutBox()));
+        QCOMPARE(w->AboutBox().pos(), place);
         QCOMPARE(w->MainForm.findChildren<TAboutBox*>().size(), 1);
     }
 
     void keysReachTheActiveDialogNotTheHero() {
         menuItem(w->MainForm, "Pomoc2")->trigger();
-        QTRY_COMPARE(QApplication::activeWindow(), &w->OKBottomDlg);
+        QTRY_COMPARE(QApplication::activeWindow(), &w->OKBottomDlg());
         const int x = w->MainForm.game().state().heroX;
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Left); // to the focus widget
         QCOMPARE(w->MainForm.game().state().heroX, x);
@@ -79,8 +96,8 @@ private slots:
 
     void comingBackToTheMainWindowActivatesItAgain() {
         menuItem(w->MainForm, "Pomoc2")->trigger();
-        QVERIFY(QTest::qWaitForWindowActive(&w->OKBottomDlg));
-        QTRY_COMPARE(QApplication::activeWindow(), &w->OKBottomDlg);
+        QVERIFY(QTest::qWaitForWindowActive(&w->OKBottomDlg()));
+        QTRY_COMPARE(QApplication::activeWindow(), &w->OKBottomDlg());
         w->MainForm.game().state().WalkFrame = 5;
         w->MainForm.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &w->MainForm);
