@@ -75,18 +75,6 @@ private:
     fs::path root_;
 };
 
-std::string pseudoRandomBytes(std::size_t count) {
-    std::string out;
-    std::uint32_t state = 20240613u;
-    while (out.size() < count) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        out.push_back(static_cast<char>(state & 0xffu));
-    }
-    return out;
-}
-
 // What each kind of bad installation does to the cue's file.
 struct Breakage {
     const char* name;
@@ -99,7 +87,9 @@ const Breakage kBreakages[] = {
     {"no file", [](const SoundFolder& f, int cue) { fs::remove(f.cue(cue)); }, false},
     {"empty file", [](const SoundFolder& f, int cue) { test::writeFile(f.cue(cue), ""); }, false},
     {"random bytes",
-     [](const SoundFolder& f, int cue) { test::writeFile(f.cue(cue), pseudoRandomBytes(4096)); },
+     [](const SoundFolder& f, int cue) {
+         test::writeFile(f.cue(cue), test::pseudoRandomBytes(4096));
+     },
      false},
     {"header cut short",
      [](const SoundFolder& f, int cue) {

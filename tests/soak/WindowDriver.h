@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Events.h"
+#include "Keys.h"
 #include "MainForm.h"
 
 #include <QCoreApplication>
@@ -17,30 +18,9 @@ public:
     explicit WindowDriver(ui::TMainForm& form) : form_(form) {}
 
     static Qt::Key qtKeyOf(int code) {
-        switch (code) {
-        case key::kSpace:
-            return Qt::Key_Space;
-        case key::kLeft:
-            return Qt::Key_Left;
-        case key::kUp:
-            return Qt::Key_Up;
-        case key::kRight:
-            return Qt::Key_Right;
-        case key::kDown:
-            return Qt::Key_Down;
-        case 13:
-            return Qt::Key_Return;
-        case 27:
-            return Qt::Key_Escape;
-        case 9:
-            return Qt::Key_Tab;
-        default:
-            break;
-        }
-        if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z'))
-            return static_cast<Qt::Key>(code);
+        const Qt::Key known = ui::qtKeyOf(code);
         // Any other code: one of the keys the game has no use for.
-        return static_cast<Qt::Key>(Qt::Key_F1 + code % 12);
+        return known != Qt::Key_unknown ? known : static_cast<Qt::Key>(Qt::Key_F1 + code % 12);
     }
 
     // Plays one event; cue failures are the caller's (the player is real).

@@ -21,6 +21,7 @@
 namespace fs = std::filesystem;
 using mrkuz::CueError;
 using mrkuz::SdlCuePlayer;
+using mrkuz::test::pseudoRandomBytes;
 using mrkuz::test::toneWave;
 using mrkuz::test::writeFile;
 
@@ -162,18 +163,6 @@ TEST_P(BadFiles, AreRefusedWithATextAndLeaveThePlayerSilent) {
 std::string bytesNamed(const fs::path& dir, const std::string& name, const std::string& bytes) {
     writeFile(dir / name, bytes);
     return (dir / name).string();
-}
-
-std::string pseudoRandomBytes(std::size_t count) {
-    std::string out;
-    std::uint32_t state = 20240601u;
-    while (out.size() < count) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        out.push_back(static_cast<char>(state & 0xffu));
-    }
-    return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -83,4 +83,16 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     }
 }
 
+std::string pseudoRandomBytes(std::size_t count, std::uint32_t seed) {
+    std::string out;
+    std::uint32_t state = seed;
+    while (out.size() < count) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        out.push_back(static_cast<char>(state & 0xffu));
+    }
+    return out;
+}
+
 } // namespace mrkuz::test

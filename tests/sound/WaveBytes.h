@@ -26,4 +26,7 @@ std::string withListChunk(const std::string& wave);
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 
+// `count` bytes of noise, the same on every run (xorshift from `seed`).
+std::string pseudoRandomBytes(std::size_t count, std::uint32_t seed = 20240601u);
+
 } // namespace mrkuz::test

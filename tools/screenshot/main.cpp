@@ -3,6 +3,7 @@
 //
 //   mrkuz-screenshot OUT.png < script
 #include "ErrorBox.h"
+#include "Keys.h"
 #include "MainForm.h"
 #include "Script.h"
 
@@ -25,25 +26,8 @@ public:
     void report(const QString& message) override { std::cerr << message.toStdString() << '\n'; }
 };
 
-Qt::Key qtKeyOf(int virtualKey) {
-    switch (virtualKey) {
-    case 32:
-        return Qt::Key_Space;
-    case 37:
-        return Qt::Key_Left;
-    case 38:
-        return Qt::Key_Up;
-    case 39:
-        return Qt::Key_Right;
-    case 40:
-        return Qt::Key_Down;
-    default:
-        return static_cast<Qt::Key>(virtualKey);
-    }
-}
-
 void send(QWidget& to, QEvent::Type type, int virtualKey) {
-    QKeyEvent event(type, qtKeyOf(virtualKey), Qt::NoModifier);
+    QKeyEvent event(type, mrkuz::ui::qtKeyOf(virtualKey), Qt::NoModifier);
     QCoreApplication::sendEvent(&to, &event);
 }
 

@@ -2,36 +2,37 @@
 
 #include "Game.h"
 
-#include <Qt>
-
 namespace mrkuz::ui {
 
+namespace {
+struct Named {
+    int qtKey;
+    int virtualKey;
+};
+constexpr Named kNamedKeys[] = {
+    {Qt::Key_Space, key::kSpace}, {Qt::Key_Left, key::kLeft}, {Qt::Key_Up, key::kUp},
+    {Qt::Key_Right, key::kRight}, {Qt::Key_Down, key::kDown}, {Qt::Key_Return, 13},
+    {Qt::Key_Enter, 13},          {Qt::Key_Escape, 27},       {Qt::Key_Tab, 9},
+};
+
+// Letters and digits share their codes with ASCII's capitals and digits.
+constexpr bool letterOrDigit(int code) {
+    return (code >= Qt::Key_A && code <= Qt::Key_Z) || (code >= Qt::Key_0 && code <= Qt::Key_9);
+}
+} // namespace
+
 int virtualKeyOf(int qtKey) {
-    switch (qtKey) {
-    case Qt::Key_Space:
-        return key::kSpace;
-    case Qt::Key_Left:
-        return key::kLeft;
-    case Qt::Key_Up:
-        return key::kUp;
-    case Qt::Key_Right:
-        return key::kRight;
-    case Qt::Key_Down:
-        return key::kDown;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Tab:
-        return 9;
-    default:
-        break;
-    }
-    // Letters and digits share their codes with ASCII's capitals and digits.
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return qtKey;
-    return 0;
+    for (const Named& k : kNamedKeys)
+        if (k.qtKey == qtKey)
+            return k.virtualKey;
+    return letterOrDigit(qtKey) ? qtKey : 0;
+}
+
+Qt::Key qtKeyOf(int virtualKey) {
+    for (const Named& k : kNamedKeys)
+        if (k.virtualKey == virtualKey)
+            return static_cast<Qt::Key>(k.qtKey);
+    return letterOrDigit(virtualKey) ? static_cast<Qt::Key>(virtualKey) : Qt::Key_unknown;
 }
 
 } // namespace mrkuz::ui
