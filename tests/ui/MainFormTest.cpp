@@ -185,6 +185,18 @@ private slots:
         QCOMPARE(popup, QStringList({"Start", "-", "Użyj", "-", "Pomoc", "-", "Zakończ"}));
     }
 
+    void altGAndAltPOpenTheirMenus() {
+        QMenu* gra = form->menuBar()->actions().at(0)->menu();
+        QMenu* pomoc = form->menuBar()->actions().at(1)->menu();
+        press(Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(gra->isVisible());
+        gra->hide();
+        press(Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(pomoc->isVisible());
+        pomoc->hide();
+        QCOMPARE(state().heroX, 74); // menu keys are not the hero's
+    }
+
     void theContextMenuOpensOverTheScenesAndTheHeroButNotOverThings_data() {
         QTest::addColumn<QString>("shownObject");
         QTest::addColumn<QPoint>("point");
