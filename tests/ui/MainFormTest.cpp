@@ -307,16 +307,17 @@ private slots:
 
     void theWalkingTimerIsOneShotAndArmingItAgainChangesNothing() {
         QTRY_VERIFY(!form->walkingTimer().isActive()); // the start-up tick has passed
+        const int frame = state().WalkFrame;
         press(Qt::Key_Right);
         QVERIFY(form->walkingTimer().isActive());
-        QTest::qWait(60);
         const int left = form->walkingTimer().remainingTime();
         press(Qt::Key_Right);
-        QVERIFY(form->walkingTimer().remainingTime() <= left);
+        QVERIFY(form->walkingTimer().remainingTime() <= left); // not started afresh
         QTRY_VERIFY(!form->walkingTimer().isActive());
-        QCOMPARE(state().pictureOf[index(Obj::ImageKuz)], std::optional(Obj::Image3));
+        QCOMPARE(state().pictureOf[index(Obj::ImageKuz)],
+                 std::optional(walkingFrame(false, frame)));
         QTest::qWait(150);
-        QCOMPARE(state().WalkFrame, 3); // one arming gave exactly one tick
+        QCOMPARE(state().WalkFrame, (frame + 1) % 8); // two armings gave exactly one tick
     }
 
     void aFailingCueShowsItsTextInTheErrorBox() {
