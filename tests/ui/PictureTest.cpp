@@ -45,11 +45,52 @@ private slots:
 
     void aPictureIsRasterisedAtTheScreensPixelRatio() {
         for (qreal dpr : {1.0, 2.0}) {
-            const QPixmap key = rasterise(QStringLiteral(":/art/items/ImageKey.svg"), {16, 16}, dpr);
+            const QPixmap key =
+                rasterise(QStringLiteral(":/art/items/ImageKey.svg"), {16, 16}, dpr);
             QCOMPARE(key.size(), QSize(16, 16) * dpr);
             QCOMPARE(key.devicePixelRatio(), dpr);
             QCOMPARE(key.deviceIndependentSize(), QSizeF(16, 16));
         }
+    }
+
+    void aPictureTheBuildPreparedLooksLikeOneRasterisedNow_data() {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<int>("tolerance"); // per channel
+        QTest::newRow("an item, exactly")
+            << ":/art/items/ImageKey.svg" << QSize(16, 16) << 1.0 << 0;
+        QTest::newRow("a frame at 2x, exactly")
+            << ":/art/hero/Image3.svg" << QSize(49, 81) << 2.0 << 0;
+        QTest::newRow("the boss, with its gaps, exactly")
+            << ":/art/scene/ImageBoss.svg" << QSize(745, 486) << 1.0 << 0;
+        // 16 bits a pixel, dithered: within a step of the five-bit channels.
+        QTest::newRow("the house, in 16 bits")
+            << ":/art/scene/ImageDom.svg" << QSize(745, 486) << 1.0 << 10;
+        QTest::newRow("the bathroom at 2x, in 16 bits")
+            << ":/art/scene/ImageWC.svg" << QSize(745, 486) << 2.0 << 10;
+    }
+    void aPictureTheBuildPreparedLooksLikeOneRasterisedNow() {
+        QFETCH(QString, resource);
+        QFETCH(QSize, size);
+        QFETCH(qreal, dpr);
+        QFETCH(int, tolerance);
+        const QPixmap ready = prepared(resource, size, dpr);
+        QCOMPARE(ready.devicePixelRatio(), dpr);
+        const QImage a = ready.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage b =
+            rasterise(resource, size, dpr).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(a.size(), b.size());
+        int worst = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                worst =
+                    std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            }
+        QVERIFY2(worst <= tolerance,
+                 qPrintable(QStringLiteral("worst channel difference %1").arg(worst)));
     }
 
     void aMissingPictureIsAnErrorNotAnEmptyPicture() {

@@ -103,7 +103,9 @@ QPixmap fromPreparedFile(const QString& svgResource, QSize size, qreal devicePix
             return {};
         std::memcpy(image.bits(), data.constData() + offset, bytesPerLine * height);
         image.setDevicePixelRatio(devicePixelRatio);
-        return QPixmap::fromImage(std::move(image));
+        // Kept in the format the build chose (16 bits a pixel for the large
+        // opaque scenes) instead of the screen's.
+        return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     }
     return {};
 }

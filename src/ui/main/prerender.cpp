@@ -57,10 +57,27 @@ bool write(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
+// A large picture that covers its whole box (the house, the bathroom, the
+// end screen) keeps 16 bits a pixel, dithered: half the memory of the
+// scene's biggest pictures, and the eye sees no difference in flat cartoon
+// colours.
+QImage compact(QImage image) {
+    constexpr qsizetype kLarge = 100'000; // pixels
+    if (qsizetype(image.width()) * image.height() < kLarge)
+        return image;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return image;
+    }
+    return image.convertToFormat(QImage::Format_RGB16, Qt::DiffuseDither);
+}
+
 QByteArray pictureFile(const QString& resource, const std::vector<QSize>& sizes, int ratio) {
     std::vector<QImage> images;
     for (QSize size : sizes)
-        images.push_back(mrkuz::ui::rasterise(resource, size, ratio).toImage());
+        images.push_back(compact(mrkuz::ui::rasterise(resource, size, ratio).toImage()));
     QByteArray out("MRKZPIC1");
     put(out, std::int64_t(images.size()));
     std::int64_t offset = 16 + std::int64_t(images.size()) * 7 * 8;
