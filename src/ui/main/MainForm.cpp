@@ -54,10 +54,9 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
     buildMenus();
     preparePictures();
 
-    connect(scene_, &SceneView::contextMenuWanted, popupMenu1_,
-            [this](QPoint at) { popupMenu1_->popup(at); });
-    connect(panel1_, &StatusPanel::contextMenuWanted, popupMenu1_,
-            [this](QPoint at) { popupMenu1_->popup(at); });
+    const auto openContextMenu = [this](QPoint at) { popupMenu1_->popup(at); };
+    connect(scene_, &SceneView::contextMenuWanted, popupMenu1_, openContextMenu);
+    connect(panel1_, &StatusPanel::contextMenuWanted, popupMenu1_, openContextMenu);
     connect(panel1_->startLabel(), &StartLabel::clicked, this, &TMainForm::Label1Click);
 
     // Both timers run from the moment the window exists.

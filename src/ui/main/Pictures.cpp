@@ -2,7 +2,9 @@
 
 #include "Picture.h"
 
+#include <QPainter>
 #include <QResource>
+#include <QWidget>
 #include <stdexcept>
 
 namespace mrkuz::ui {
@@ -110,6 +112,30 @@ ControlView viewOf(const Control& control, const GameState& state, const Picture
             view.rect.setSize(own);
     }
     return view;
+}
+
+void markChanges(QWidget& widget, std::span<const Control> layers, const GameState& before,
+                 const GameState& now, const PictureStore& pictures) {
+    for (const Control& c : layers) {
+        const ControlView was = viewOf(c, before, pictures);
+        const ControlView is = viewOf(c, now, pictures);
+        if (was == is)
+            continue;
+        if (was.drawn)
+            widget.update(was.rect);
+        if (is.drawn)
+            widget.update(is.rect);
+    }
+}
+
+void paintControls(QPainter& painter, std::span<const Control> layers, const GameState& state,
+                   PictureStore& pictures, const QRegion& dirty) {
+    for (const Control& c : layers) {
+        const ControlView view = viewOf(c, state, pictures);
+        if (view.drawn && dirty.intersects(view.rect))
+            painter.drawPixmap(view.rect.topLeft(),
+                               pictures.pixmap(*view.picture, view.rect.size()));
+    }
 }
 
 } // namespace mrkuz::ui

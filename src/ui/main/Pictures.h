@@ -4,12 +4,16 @@
 #include "Layout.h"
 
 #include <QPixmap>
+#include <QRegion>
 #include <array>
 #include <map>
 #include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+class QPainter;
+class QWidget;
 
 namespace mrkuz::ui {
 
@@ -51,6 +55,15 @@ struct ControlView {
 };
 
 ControlView viewOf(const Control& control, const GameState& state, const PictureStore& pictures);
+
+// Marks for repainting, on `widget`, the old and the new place of every
+// control of `layers` that looks different in `now` than it did in `before`.
+void markChanges(QWidget& widget, std::span<const Control> layers, const GameState& before,
+                 const GameState& now, const PictureStore& pictures);
+
+// Draws the controls of `layers`, bottom first, that reach into `dirty`.
+void paintControls(QPainter& painter, std::span<const Control> layers, const GameState& state,
+                   PictureStore& pictures, const QRegion& dirty);
 
 // The picture a control holds: a copy it was given, or its own.
 std::optional<Obj> pictureHeldBy(Obj control, const GameState& state);

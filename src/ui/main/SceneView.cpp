@@ -17,16 +17,7 @@ SceneView::SceneView(const GameState& state, PictureStore& pictures, QWidget* pa
 }
 
 void SceneView::showChanges(const GameState& before, const GameState& now) {
-    for (const Control& c : sceneLayers()) {
-        const ControlView was = viewOf(c, before, pictures_);
-        const ControlView is = viewOf(c, now, pictures_);
-        if (was == is)
-            continue;
-        if (was.drawn)
-            update(was.rect);
-        if (is.drawn)
-            update(is.rect);
-    }
+    markChanges(*this, sceneLayers(), before, now, pictures_);
 }
 
 void SceneView::paintEvent(QPaintEvent* event) {
@@ -36,13 +27,7 @@ void SceneView::paintEvent(QPaintEvent* event) {
         idle::start();
     }
     QPainter painter(this);
-    const QRegion dirty = event->region();
-    for (const Control& c : sceneLayers()) {
-        const ControlView view = viewOf(c, state_, pictures_);
-        if (view.drawn && dirty.intersects(view.rect))
-            painter.drawPixmap(view.rect.topLeft(),
-                               pictures_.pixmap(*view.picture, view.rect.size()));
-    }
+    paintControls(painter, sceneLayers(), state_, pictures_, event->region());
 }
 
 std::optional<Control> SceneView::controlAt(QPoint point) const {

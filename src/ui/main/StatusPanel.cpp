@@ -26,16 +26,6 @@ QColor colourOf(StartColour c, const QPalette& palette) {
 }
 } // namespace
 
-void paintControls(QPainter& painter, std::span<const Control> controls, const GameState& state,
-                   PictureStore& pictures) {
-    for (const Control& c : controls) {
-        const ControlView view = viewOf(c, state, pictures);
-        if (view.drawn)
-            painter.drawPixmap(view.rect.topLeft(),
-                               pictures.pixmap(*view.picture, view.rect.size()));
-    }
-}
-
 StartLabel::StartLabel(QWidget* parent) : QWidget(parent) {
     setFont(windowFont());
     setFocusPolicy(Qt::NoFocus);
@@ -88,9 +78,9 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        paintControls(painter, statusLayersAboveText(), state_, pictures_);
+        paintControls(painter, statusLayersAboveText(), state_, pictures_, event->region());
     }
 
 private:
@@ -155,18 +145,8 @@ void StatusPanel::showChanges(const GameState& before, const GameState& now) {
     if (before.timeLeft != now.timeLeft)
         progressBar1_->setValue(now.timeLeft);
     label1_->setColour(now.startColour);
-    for (auto [layers, widget] :
-         {std::pair<std::span<const Control>, QWidget*>{statusLayersBelowText(), this},
-          {statusLayersAboveText(), slotsOverText_}}) {
-        for (const Control& c : layers) {
-            const ControlView was = viewOf(c, before, pictures_);
-            const ControlView is = viewOf(c, now, pictures_);
-            if (was == is)
-                continue;
-            widget->update(was.rect);
-            widget->update(is.rect);
-        }
-    }
+    markChanges(*this, statusLayersBelowText(), before, now, pictures_);
+    markChanges(*slotsOverText_, statusLayersAboveText(), before, now, pictures_);
 }
 
 void StatusPanel::paintEvent(QPaintEvent* event) {
@@ -180,7 +160,7 @@ void StatusPanel::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawLine(bevel.bottomLeft(), bevel.bottomRight());
     painter.drawLine(bevel.topRight(), bevel.bottomRight());
-    paintControls(painter, statusLayersBelowText(), state_, pictures_);
+    paintControls(painter, statusLayersBelowText(), state_, pictures_, event->region());
 }
 
 void StatusPanel::mouseReleaseEvent(QMouseEvent* event) {

@@ -64,7 +64,4 @@ private:
     QProgressBar* progressBar1_;
 };
 
-void paintControls(QPainter& painter, std::span<const Control> controls, const GameState& state,
-                   PictureStore& pictures);
-
 } // namespace mrkuz::ui
