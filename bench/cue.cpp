@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     }
     SDL_PauseAudio(1);
     const auto playerOpenPlay = [&] {
-        player.open(path);
+        player.openFile(path);
         player.play();
     };
 

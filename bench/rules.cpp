@@ -19,7 +19,7 @@ namespace {
 
 class SilentCuePlayer final : public mrkuz::CuePlayer {
 public:
-    void open(const std::string&) override {}
+    void open(std::string_view, mrkuz::Cue) override {}
     void play() override {}
 };
 

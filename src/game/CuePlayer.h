@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Cue.h"
+
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace mrkuz {
 
@@ -14,13 +17,14 @@ public:
 };
 
 // The one sound channel of the game. open() silences whatever is sounding,
-// then loads the file at `path` and throws CueError when it cannot; play()
-// starts the loaded sound from its beginning and returns at once. A failure
-// to start playing is silent.
+// then loads the file of `cue` from the sound folder `soundDir` (see
+// cuePath()) and throws CueError when it cannot; play() starts the loaded
+// sound from its beginning and returns at once. A failure to start playing
+// is silent.
 class CuePlayer {
 public:
     virtual ~CuePlayer() = default;
-    virtual void open(const std::string& path) = 0;
+    virtual void open(std::string_view soundDir, Cue cue) = 0;
     virtual void play() = 0;
 };
 

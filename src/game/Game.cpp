@@ -167,8 +167,8 @@ void Game::Timer1Timer() {
     }
 }
 
-void Game::PlayCue(int cue) {
-    player_.open(state_.SoundDir + std::to_string(cue) + ".wav");
+void Game::PlayCue(Cue cue) {
+    player_.open(state_.SoundDir, cue);
     player_.play();
 }
 
@@ -200,7 +200,7 @@ void Game::run(const Step& step) {
         state_.statusText = step.text;
         break;
     case Op::Cue:
-        PlayCue(step.value);
+        PlayCue(step.cue);
         break;
     case Op::EnableUse:
         state_.useEnabled = true;

@@ -92,7 +92,7 @@ public:
     void BriefcaseSpot(bool use) { visit(Spot::Briefcase, use); }
     void KeySpot(bool use) { visit(Spot::Key, use); }
 
-    void PlayCue(int cue);
+    void PlayCue(Cue cue);
 
 private:
     void FormCreate();

@@ -67,12 +67,12 @@ inline constexpr Step kOfferUse[] = {enableUse()};
 // The computer: at stage 0 every visit repeats the hint that shows the
 // diskette; at stage 1 the diskette goes in and the letter comes out.
 inline constexpr Step kHint[] = {
-    cue(1),
+    cue(Cue::Hint),
     text("Nareście jakaś wskazówka !"),
     show(ImageDisk),
 };
 inline constexpr Step kComputerUse[] = {
-    cue(3),
+    cue(Cue::ComputerWorks),
     text("To działa !, Tylko co oznaczają te polecenia ?"),
     show(ImageList),
     show(ImageEkran),
@@ -89,14 +89,14 @@ inline constexpr Step kDiskUse[] = {
     show(ImageTemp),
     copy(ImageDisk, ImageTemp),
     stage(1),
-    cue(2),
+    cue(Cue::DiskTaken),
     text("Do czego może się przydać ta dyskietka ?"),
     disableUse(),
 };
 inline constexpr SpotCheck kDisk[] = {{at(0), kOfferUse, kDiskUse, ImageDisk}};
 
 inline constexpr Step kLetterUse[] = {
-    cue(4),
+    cue(Cue::LetterRead),
     text("To chyba od mojej żony, ciekawe co ona chce ?"),
     hide(ImageList),
     show(ImageTemp2),
@@ -108,7 +108,7 @@ inline constexpr Step kLetterUse[] = {
 inline constexpr SpotCheck kLetter[] = {{at(2), kOfferUse, kLetterUse}};
 
 inline constexpr Step kLampUse[] = {
-    cue(5),
+    cue(Cue::LampTaken),
     text("To jest pewnie to czego szukałem."),
     hide(ImageLamp),
     show(ImageTemp3),
@@ -120,14 +120,14 @@ inline constexpr Step kLampUse[] = {
 inline constexpr SpotCheck kLamp[] = {{at(3), kOfferUse, kLampUse}};
 
 inline constexpr Step kBombApproach[] = {
-    cue(9),
+    cue(Cue::BombNoticed),
     text("Skąt to się wzięło ?"),
     enableUse(),
 };
 inline constexpr Step kBombUse[] = {
     hide(ImageBomb1),
     show(ImageBomb2),
-    cue(22),
+    cue(Cue::Explosion),
     text("Nie cierpię takich prezentów !"),
     disableUse(),
     timeLeft(10),
@@ -141,7 +141,7 @@ inline constexpr Step kClockUse[] = {
     hide(ImageClock),
     show(ImageTemp4),
     copy(ImageClock, ImageTemp4),
-    cue(8),
+    cue(Cue::ClockTaken),
     text("Pora na śniadanie !"),
     stage(6),
     disableUse(),
@@ -152,7 +152,7 @@ inline constexpr SpotCheck kClock[] = {{at(5), kOfferUse, kClockUse}};
 inline constexpr Step kWhatToEat[] = {enableUse(), text("Co by tu dzisiaj zjeść ?")};
 inline constexpr Step kAskForKettle[] = {
     show(ImageCzajnik),
-    cue(11),
+    cue(Cue::KettleWanted),
     text("Gdzie jest ten czajnik ?"),
     disableUse(),
     stage(7),
@@ -160,12 +160,12 @@ inline constexpr Step kAskForKettle[] = {
 inline constexpr Step kServeBreakfast[] = {
     enableUse(),
     show(ImageDanie),
-    cue(10),
+    cue(Cue::BreakfastServed),
     text("Wygląda smakowicie, a jak smakuje ?"),
 };
 inline constexpr Step kEatBreakfast[] = {
     hide(ImageDanie),
-    cue(13),
+    cue(Cue::BreakfastEaten),
     text("Jakie dobre śniadanko !, Ale Już pora do pracy !"),
     stage(9),
     disableUse(),
@@ -182,7 +182,7 @@ inline constexpr Step kKettleUse[] = {
     copy(ImageCzajnik, ImageTemp5),
     disableUse(),
     stage(8),
-    cue(12),
+    cue(Cue::KettleFound),
     text("Czy ja zawsze, wszystkiego muszę szukać ?"),
 };
 inline constexpr SpotCheck kKettle[] = {{at(7), kOfferUse, kKettleUse}};
@@ -190,15 +190,15 @@ inline constexpr SpotCheck kKettle[] = {{at(7), kOfferUse, kKettleUse}};
 // The front door: the first visit sends the hero for his umbrella and case,
 // a visit without the key stops him, and with the key the door opens.
 inline constexpr Step kPackFirst[] = {
-    cue(14),
+    cue(Cue::ThingsMissing),
     text("Gdzie moja walizka i parasol ? Muszę poszukać !"),
     stage(10),
     show(ImageParasol),
 };
-inline constexpr Step kNoKey[] = {cue(20), text("O jej !  Nie mam klucza !")};
+inline constexpr Step kNoKey[] = {cue(Cue::NoKey), text("O jej !  Nie mam klucza !")};
 inline constexpr Step kReadyToLeave[] = {
     enableUse(),
-    cue(15),
+    cue(Cue::AllPacked),
     text("No to mam już wszystko . . ."),
     stage(14),
     hide(ImageBomb1),
@@ -207,7 +207,7 @@ inline constexpr Step kLeaveHouse[] = {
     hide(ImageDom),
     show(ImageKoniec),
     disableUse(),
-    cue(0),
+    cue(Cue::GameWon),
     text("Zdążyłęś ! Koniec Gry."),
 };
 inline constexpr SpotCheck kFrontDoor[] = {
@@ -218,7 +218,7 @@ inline constexpr SpotCheck kFrontDoor[] = {
 
 inline constexpr Step kUmbrellaUse[] = {
     hide(ImageParasol),
-    cue(19),
+    cue(Cue::UmbrellaTaken),
     text("Jeszcze tylko ta walizka . . ."),
     disableUse(),
     stage(11),
@@ -235,7 +235,7 @@ inline constexpr Step kBriefcaseUse[] = {
     stage(12),
     disableUse(),
     show(ImageKey),
-    cue(16),
+    cue(Cue::BriefcaseTaken),
     text("Już najwyższa pora wyjść z domu !"),
 };
 inline constexpr SpotCheck kBriefcase[] = {{at(11), kFindBriefcase, kBriefcaseUse}};
@@ -243,7 +243,7 @@ inline constexpr SpotCheck kBriefcase[] = {{at(11), kFindBriefcase, kBriefcaseUs
 inline constexpr Step kKeyUse[] = {
     hide(ImageKey),
     disableUse(),
-    cue(18),
+    cue(Cue::KeyTaken),
     text("Kto tak schował ten klucz ?"),
     show(ImageTemp8),
     copy(ImageKey, ImageTemp8),
@@ -294,7 +294,7 @@ inline constexpr Place kBathroomDoor{row::kGround, between(520, 540)};
 // clang-format off
 namespace rules {
 inline constexpr Step kEnterBathroom[] = {
-    cue(6),
+    cue(Cue::Washed),
     text("Po porannej toalecie od razu lepiej się czuję"),
     show(ImageWC),
     hide(ImageDom),
@@ -315,7 +315,7 @@ inline constexpr Step kLeaveBathroom[] = {
 };
 inline constexpr Step kDarkDoor[] = {
     heroX(540),
-    cue(7),
+    cue(Cue::DarkDoor),
     text("Tu jest ciemno, nie mogę wejść !"),
 };
 
@@ -359,7 +359,7 @@ inline constexpr Step kRestart[] = {
     show(ImageDom),
     hide(ImageBoss),
     startColour(StartColour::Black),
-    cue(21),
+    cue(Cue::Restart),
     text(kOpeningText),
 };
 
@@ -368,7 +368,7 @@ inline constexpr Step kLateEnding[] = {
     show(ImageBoss),
     hide(ImageDom),
     hide(ImageKuz),
-    cue(23),
+    cue(Cue::Boss),
     text("No tak Mr Kuz, Znowu spóżnił się pan do pracy !"),
     timeLeft(10),
     hide(ImageBomb1),
@@ -378,7 +378,7 @@ inline constexpr Step kLateEnding[] = {
 
 // Walking right against the stop in front of the end screen.
 inline constexpr Step kCongratulation[] = {
-    cue(17),
+    cue(Cue::Congratulation),
     text("Gratuluję ! Dzisiaj nie spóźnisz się do pracy."),
     startColour(StartColour::Red),
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cue.h"
 #include "SceneObjects.h"
 
 #include <span>
@@ -17,7 +18,7 @@ struct Step {
         Hide,          // hide `obj`
         Copy,          // `obj`'s picture becomes a copy of `from`'s
         Text,          // the status text becomes `text`
-        Cue,           // play cue `value`
+        Cue,           // play `cue`
         EnableUse,     // offer "Użyj"
         DisableUse,    // withdraw "Użyj"
         Stage,         // the quest stage becomes `value`
@@ -37,6 +38,7 @@ struct Step {
     int when = 0;
     std::string_view text{};
     StartColour colour = StartColour::WindowText;
+    mrkuz::Cue cue = mrkuz::Cue::GameWon;
 };
 
 using Steps = std::span<const Step>;
@@ -54,8 +56,8 @@ constexpr Step copy(Obj from, Obj into) {
 constexpr Step text(std::string_view s) {
     return {.op = Step::Op::Text, .text = s};
 }
-constexpr Step cue(int n) {
-    return {.op = Step::Op::Cue, .value = n};
+constexpr Step cue(Cue c) {
+    return {.op = Step::Op::Cue, .cue = c};
 }
 constexpr Step enableUse() {
     return {.op = Step::Op::EnableUse};

@@ -87,7 +87,11 @@ void SdlCuePlayer::release() {
     }
 }
 
-void SdlCuePlayer::open(const std::string& path) {
+void SdlCuePlayer::open(std::string_view soundDir, Cue cue) {
+    openFile(cuePath(soundDir, cue));
+}
+
+void SdlCuePlayer::openFile(const std::string& path) {
     prepareOutput();
     release();
 

@@ -29,10 +29,13 @@ public:
     // does it right after its first frame.
     void prepareOutput();
 
-    // Silences the channel, drops the previous sound and loads `path`.
-    // Throws CueError with SDL's text when the file cannot be loaded; the
-    // player then holds no sound.
-    void open(const std::string& path) override;
+    // Silences the channel, drops the previous sound and loads the cue's
+    // file from `soundDir`. Throws CueError with SDL's text when the file
+    // cannot be loaded; the player then holds no sound.
+    void open(std::string_view soundDir, Cue cue) override;
+
+    // The same for any wave file.
+    void openFile(const std::string& path);
 
     // Starts the loaded sound from its beginning and returns at once. Does
     // nothing when no sound is loaded or the channel cannot start.

@@ -200,7 +200,7 @@ void BadSoundFiles::aBadCueFileGivesOneBoxWithThePlayersTextAndTheGameGoesOn() {
     // The player's own word on the file, asked before the game asks.
     QString playerSays;
     try {
-        p.sound.open(p.folder.cue(cue).string());
+        p.sound.openFile(p.folder.cue(cue).string());
     } catch (const CueError& e) {
         playerSays = QString::fromUtf8(e.what());
     }
@@ -304,7 +304,7 @@ void BadSoundFiles::theRealErrorBoxAppearsOnceWhileTheClockTicksAndClosesOnOk() 
 
     QString playerSays;
     try {
-        sound.open(folder.cue(21).string());
+        sound.openFile(folder.cue(21).string());
     } catch (const CueError& e) {
         playerSays = QString::fromUtf8(e.what());
     }

@@ -200,10 +200,10 @@ std::vector<Event> eventsOfScript(std::string_view script) {
             void operator()(const Activate&) { events.push_back({Op::Activate, width}); }
             void operator()(const Width& w) { width = w.outerWidth; }
             void operator()(const Fail& f) {
-                events.push_back({Op::Fail, f.cue.value_or(kAllCues)});
+                events.push_back({Op::Fail, f.cue ? numberOf(*f.cue) : kAllCues});
             }
             void operator()(const Heal& h) {
-                events.push_back({Op::Heal, h.cue.value_or(kAllCues)});
+                events.push_back({Op::Heal, h.cue ? numberOf(*h.cue) : kAllCues});
             }
             void operator()(const Dump&) {}
         };
@@ -212,14 +212,9 @@ std::vector<Event> eventsOfScript(std::string_view script) {
     return events;
 }
 
-void SwitchableCuePlayer::open(const std::string& path) {
-    // The file name is the cue's number followed by ".wav".
-    const std::size_t slash = path.find_last_of('/');
-    const int cue = std::stoi(path.substr(slash == std::string::npos ? 0 : slash + 1));
-    if (cue < 0 || cue >= kCueCount)
-        throw std::out_of_range("no cue " + std::to_string(cue));
-    if (failing_[static_cast<std::size_t>(cue)])
-        throw CueError("Couldn't open " + path);
+void SwitchableCuePlayer::open(std::string_view soundDir, Cue cue) {
+    if (failing_[static_cast<std::size_t>(numberOf(cue))])
+        throw CueError("Couldn't open " + cuePath(soundDir, cue));
 }
 
 void SwitchableCuePlayer::setFailing(int cue, bool failing) {

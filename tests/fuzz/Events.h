@@ -33,7 +33,6 @@ struct Event {
 };
 
 inline constexpr int kAllCues = -1;
-inline constexpr int kCueCount = 24;
 
 // The byte form of an event list, as the fuzzer mutates it. Every byte
 // string decodes to some list: the first byte of an event chooses its kind,
@@ -49,7 +48,7 @@ std::vector<Event> eventsOfScript(std::string_view script);
 // A cue player that plays nothing and refuses the cues marked as failing.
 class SwitchableCuePlayer final : public CuePlayer {
 public:
-    void open(const std::string& path) override;
+    void open(std::string_view soundDir, Cue cue) override;
     void play() override {}
 
     void setFailing(int cue, bool failing);

@@ -39,7 +39,7 @@ TEST_F(GameFixture, theClockBringsTheBossAfterThreeHundredSecondsWithoutStart) {
     EXPECT_TRUE(shown(ImageBoss));
     EXPECT_FALSE(shown(ImageDom));
     EXPECT_FALSE(shown(ImageKuz));
-    EXPECT_EQ(sound.cues, std::vector<int>{23});
+    EXPECT_EQ(sound.cues, std::vector<Cue>{Cue::Boss});
     EXPECT_EQ(s.statusText, "No tak Mr Kuz, Znowu spóżnił się pan do pracy !");
     EXPECT_EQ(s.timeLeft, 10) << "time left is never 0 after a tick";
     EXPECT_EQ(s.startColour, StartColour::Red);
@@ -50,7 +50,7 @@ TEST_F(GameFixture, theLateEndingRepeatsEveryTenTicks) {
     tick(game, 9);
     EXPECT_EQ(sound.cues.size(), 1u);
     tick(game, 1);
-    EXPECT_EQ(sound.cues, (std::vector<int>{23, 23}));
+    EXPECT_EQ(sound.cues, (std::vector<Cue>{Cue::Boss, Cue::Boss}));
 }
 
 TEST_F(GameFixture, theLateEndingLeavesUseAsItWas) {
@@ -93,7 +93,7 @@ TEST_F(GameFixture, onTheEndScreenEveryStepAgainstTheStopCongratulates) {
     press(kRight); // 350: not yet against the stop
     EXPECT_TRUE(sound.cues.empty());
     press(kRight, 2);
-    EXPECT_EQ(sound.cues, (std::vector<int>{17, 17}));
+    EXPECT_EQ(sound.cues, (std::vector<Cue>{Cue::Congratulation, Cue::Congratulation}));
     EXPECT_EQ(s.statusText, "Gratuluję ! Dzisiaj nie spóźnisz się do pracy.");
     EXPECT_EQ(s.startColour, StartColour::Red);
     EXPECT_EQ(s.heroX, 350);
@@ -135,7 +135,7 @@ TEST_P(StartFrom, restartsTheQuestWithTheClockFacingAndFrameUntouched) {
     EXPECT_FALSE(s.useEnabled);
     EXPECT_EQ(s.startColour, StartColour::Black);
     EXPECT_EQ(s.statusText, rules::kOpeningText);
-    EXPECT_EQ(sound.cues.back(), 21);
+    EXPECT_EQ(sound.cues.back(), Cue::Restart);
     for (const SceneObject& o : kSceneObjects)
         EXPECT_EQ(shown(o.obj), o.obj == ImageDom || o.obj == ImageKuz) << o.name;
     EXPECT_EQ(s.FacingLeft, facingLeft);
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameFixture, startAtTheDarkDoorAsksForTheKnockThenTheStartCue) {
     placeHero(535, row::kGround);
     game.Label1Click();
-    EXPECT_EQ(sound.cues, (std::vector<int>{7, 21}));
+    EXPECT_EQ(sound.cues, (std::vector<Cue>{Cue::DarkDoor, Cue::Restart}));
     EXPECT_EQ(s.statusText, rules::kOpeningText);
 }
 

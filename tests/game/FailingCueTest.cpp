@@ -7,15 +7,29 @@ using enum Obj;
 using namespace key;
 
 TEST_F(GameFixture, aCueAsksForItsFileInTheSoundFolderAndPlaysIt) {
-    game.PlayCue(7);
-    EXPECT_EQ(sound.opened, std::vector<std::string>{"/opt/mrkuz/SOUND/7.wav"});
+    game.PlayCue(Cue::DarkDoor);
+    EXPECT_EQ(sound.soundDirs, std::vector<std::string>{"/opt/mrkuz/SOUND/"});
+    EXPECT_EQ(sound.cues, std::vector<Cue>{Cue::DarkDoor});
     EXPECT_EQ(sound.plays, 1);
 }
 
+TEST(CueFiles, everyCueIsTheWaveFileOfItsNumberInTheSoundFolder) {
+    EXPECT_EQ(cuePath("/opt/mrkuz/SOUND/", Cue::DarkDoor), "/opt/mrkuz/SOUND/7.wav");
+    EXPECT_EQ(cueFileName(Cue::GameWon), "0.wav");
+    EXPECT_EQ(cueFileName(Cue::Boss), "23.wav");
+    for (int n = 0; n < kCueCount; ++n) {
+        ASSERT_TRUE(cueNumbered(n));
+        EXPECT_EQ(numberOf(*cueNumbered(n)), n);
+        EXPECT_EQ(kAllCues[n], *cueNumbered(n));
+    }
+    EXPECT_FALSE(cueNumbered(-1));
+    EXPECT_FALSE(cueNumbered(kCueCount));
+}
+
 TEST_F(GameFixture, aFailingCueCarriesThePlayersTextAndPlaysNothing) {
-    sound.failing = {12};
+    sound.failing = {Cue::KettleFound};
     try {
-        game.PlayCue(12);
+        game.PlayCue(Cue::KettleFound);
         FAIL() << "expected a cue error";
     } catch (const CueError& e) {
         EXPECT_STREQ(e.what(), "cannot open /opt/mrkuz/SOUND/12.wav");
@@ -27,7 +41,7 @@ TEST_F(GameFixture, theDisketteIsTakenButItsTextNotShownWhenCueTwoFails) {
     s.shown[index(ImageDisk)] = true;
     placeHero(662, row::kGround);
     s.useEnabled = true;
-    sound.failing = {2};
+    sound.failing = {Cue::DiskTaken};
     EXPECT_THROW(game.UseClick(), CueError);
     EXPECT_EQ(s.QuestStage, 1);
     EXPECT_TRUE(shown(ImageTemp));
@@ -41,7 +55,7 @@ TEST_F(GameFixture, theLetterStaysUntakenWhenCueFourFails) {
     s.shown[index(ImageList)] = true;
     placeHero(200, row::kTop);
     s.useEnabled = true;
-    sound.failing = {4};
+    sound.failing = {Cue::LetterRead};
     EXPECT_THROW(game.UseClick(), CueError);
     EXPECT_EQ(s.QuestStage, 2);
     EXPECT_TRUE(shown(ImageList));
@@ -49,7 +63,7 @@ TEST_F(GameFixture, theLetterStaysUntakenWhenCueFourFails) {
 }
 
 TEST_F(GameFixture, aFailingHintNeverShowsTheDiskette) {
-    sound.failing = {1};
+    sound.failing = {Cue::Hint};
     placeHero(652, row::kSecondFloor);
     pressExpectingCueError(kRight);
     EXPECT_FALSE(shown(ImageDisk));
@@ -60,9 +74,9 @@ TEST_F(GameFixture, aFailingHintNeverShowsTheDiskette) {
 TEST_F(GameFixture, aFailingCueSkipsTheRestOfTheStepsChecks) {
     s.QuestStage = 12;
     placeHero(75, row::kGround);
-    sound.failing = {9};
+    sound.failing = {Cue::BombNoticed};
     pressExpectingCueError(kLeft);
-    EXPECT_EQ(sound.cues, std::vector<int>{9}) << "the front door's check never ran";
+    EXPECT_EQ(sound.cues, std::vector<Cue>{Cue::BombNoticed}) << "the front door's check never ran";
     EXPECT_FALSE(s.useEnabled) << "the bomb's steps after its cue did not run";
 }
 
@@ -71,7 +85,7 @@ TEST_F(GameFixture, aFailingCueSkipsTheRestOfTheUseAction) {
     // way in leave the hero outside with the house shown.
     s.QuestStage = 4;
     s.BathroomDark = false;
-    sound.failing = {6};
+    sound.failing = {Cue::Washed};
     placeHero(541, row::kGround);
     pressExpectingCueError(kLeft);
     EXPECT_FALSE(shown(ImageWC));
@@ -82,7 +96,7 @@ TEST_F(GameFixture, startWithAFailingStartCueResetsEverythingButTheText) {
     s.QuestStage = 9;
     s.timeLeft = 17;
     s.statusText = "x";
-    sound.failing = {21};
+    sound.failing = {Cue::Restart};
     EXPECT_THROW(game.Label1Click(), CueError);
     EXPECT_EQ(s.QuestStage, 0);
     EXPECT_EQ(s.timeLeft, 300);
@@ -94,7 +108,7 @@ TEST_F(GameFixture, startWithAFailingKnockAtTheDarkDoorResetsNothing) {
     s.QuestStage = 3;
     s.timeLeft = 17;
     placeHero(535, row::kGround);
-    sound.failing = {7};
+    sound.failing = {Cue::DarkDoor};
     EXPECT_THROW(game.Label1Click(), CueError);
     EXPECT_EQ(s.heroX, 540) << "the push happens before the cue";
     EXPECT_EQ(s.QuestStage, 3);
@@ -105,7 +119,7 @@ TEST_F(GameFixture, startWithAFailingKnockAtTheDarkDoorResetsNothing) {
 TEST_F(GameFixture, aCongratulationWithAFailingCueStillStopsTheHero) {
     s.shown[index(ImageKoniec)] = true;
     placeHero(350, row::kGround);
-    sound.failing = {17};
+    sound.failing = {Cue::Congratulation};
     pressExpectingCueError(kRight);
     EXPECT_EQ(s.heroX, 350);
     EXPECT_EQ(s.startColour, StartColour::WindowText);
@@ -114,7 +128,7 @@ TEST_F(GameFixture, aCongratulationWithAFailingCueStillStopsTheHero) {
 class FailingLateEnding : public GameFixture {
 protected:
     void SetUp() override {
-        sound.failing = {23};
+        sound.failing = {Cue::Boss};
         for (int i = 0; i < 299; ++i)
             game.Timer1Timer();
         EXPECT_THROW(game.Timer1Timer(), CueError);
@@ -137,7 +151,7 @@ TEST_F(FailingLateEnding, keepsTheBarAtZeroAndRetriesOnlyEveryTenTicks) {
     EXPECT_TRUE(sound.cues.empty()) << "no error every second";
     EXPECT_EQ(s.timeLeft, 0);
     EXPECT_THROW(game.Timer1Timer(), CueError);
-    EXPECT_EQ(sound.cues, std::vector<int>{23});
+    EXPECT_EQ(sound.cues, std::vector<Cue>{Cue::Boss});
     EXPECT_EQ(s.timeLeft, 0);
 }
 

@@ -50,7 +50,7 @@ TEST_P(HotspotVisit, offersUseOnTheStepAndDoesItsWorkOnSpace) {
     const std::string before = s.statusText;
 
     press(v.walkKey);
-    EXPECT_EQ(sound.cues, v.approachCues);
+    EXPECT_EQ(sound.cueNumbers(), v.approachCues);
     EXPECT_TRUE(s.useEnabled);
     EXPECT_EQ(s.statusText, v.approachText ? v.approachText : before);
     EXPECT_EQ(s.QuestStage, v.approachStage);
@@ -59,7 +59,7 @@ TEST_P(HotspotVisit, offersUseOnTheStepAndDoesItsWorkOnSpace) {
 
     sound.cues.clear();
     press(kSpace);
-    EXPECT_EQ(sound.cues, v.useCues);
+    EXPECT_EQ(sound.cueNumbers(), v.useCues);
     EXPECT_EQ(s.statusText, v.useText);
     EXPECT_EQ(s.QuestStage, v.useStage);
     EXPECT_FALSE(s.useEnabled);
@@ -390,7 +390,7 @@ TEST_F(GameFixture, theHintRepeatsAtEveryVisitAndUseAtStageZero) {
     s.shown[index(ImageDisk)] = false;
     s.useEnabled = true;
     game.UseClick();
-    EXPECT_EQ(sound.cues, (std::vector<int>{1, 1}));
+    EXPECT_EQ(sound.cues, (std::vector<Cue>{Cue::Hint, Cue::Hint}));
     EXPECT_EQ(s.statusText, "Nareście jakaś wskazówka !");
     EXPECT_TRUE(shown(ImageDisk));
     EXPECT_TRUE(s.useEnabled) << "the hint neither offers nor withdraws Use";
@@ -413,7 +413,7 @@ TEST_F(GameFixture, theFrontDoorAtStageNineNeedsNoUseAndLeavesUseAsItWas) {
     EXPECT_EQ(s.QuestStage, 10);
     EXPECT_TRUE(shown(ImageParasol));
     EXPECT_EQ(s.statusText, "Gdzie moja walizka i parasol ? Muszę poszukać !");
-    EXPECT_EQ(sound.cues, std::vector<int>{14});
+    EXPECT_EQ(sound.cues, std::vector<Cue>{Cue::ThingsMissing});
     EXPECT_FALSE(s.useEnabled);
 }
 
@@ -422,7 +422,7 @@ TEST_F(GameFixture, atStageTwelveAStepBelowSeventyMeetsTheBombThenTheLockedDoor)
     s.shown[index(ImageBomb1)] = true;
     placeHero(75, G);
     press(kLeft);
-    EXPECT_EQ(sound.cues, (std::vector<int>{9, 20}));
+    EXPECT_EQ(sound.cues, (std::vector<Cue>{Cue::BombNoticed, Cue::NoKey}));
     EXPECT_EQ(s.statusText, "O jej !  Nie mam klucza !");
     EXPECT_TRUE(s.useEnabled);
     press(kSpace);
@@ -434,7 +434,7 @@ TEST_F(GameFixture, theBombNoLongerAnswersAtStageFourteen) {
     s.QuestStage = 14;
     placeHero(75, G);
     press(kLeft);
-    EXPECT_EQ(sound.cues, std::vector<int>{15}) << "only the front door answers";
+    EXPECT_EQ(sound.cues, std::vector<Cue>{Cue::AllPacked}) << "only the front door answers";
 }
 
 TEST_F(GameFixture, afterTheBombTheHiddenHeroCanSetItOffAgain) {
@@ -456,7 +456,7 @@ TEST_F(GameFixture, aDarkBathroomDoorPushesTheHeroBackTo540) {
     placeHero(541, G);
     press(kLeft);
     EXPECT_EQ(s.heroX, 540);
-    EXPECT_EQ(sound.cues, std::vector<int>{7});
+    EXPECT_EQ(sound.cues, std::vector<Cue>{Cue::DarkDoor});
     EXPECT_EQ(s.statusText, "Tu jest ciemno, nie mogę wejść !");
     EXPECT_FALSE(shown(ImageWC));
 }
@@ -467,7 +467,7 @@ TEST_F(GameFixture, aUseAtTheDarkDoorPushesTheHeroOutToo) {
     s.useEnabled = true;
     press(kSpace);
     EXPECT_EQ(s.heroX, 540);
-    EXPECT_EQ(sound.cues, std::vector<int>{7});
+    EXPECT_EQ(sound.cues, std::vector<Cue>{Cue::DarkDoor});
 }
 
 TEST_F(GameFixture, aUseInsideTheBathroomOnlyLeavesIt) {

@@ -53,9 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, AGoodLine,
     ::testing::Values(GoodLine{"down 39", KeyDown{39}}, GoodLine{"down right", KeyDown{39}},
                       GoodLine{"  up\tspace  ", KeyUp{32}}, GoodLine{"down 65535", KeyDown{65535}},
-                      GoodLine{"width 800\r", Width{800}}, GoodLine{"fail 0", Fail{0}},
-                      GoodLine{"fail all", Fail{std::nullopt}}, GoodLine{"heal 23", Heal{23}},
-                      GoodLine{"walk", WalkTick{}}, GoodLine{"clock", ClockTick{}}));
+                      GoodLine{"width 800\r", Width{800}}, GoodLine{"fail 0", Fail{Cue::GameWon}},
+                      GoodLine{"fail all", Fail{std::nullopt}},
+                      GoodLine{"heal 23", Heal{Cue::Boss}}, GoodLine{"walk", WalkTick{}},
+                      GoodLine{"clock", ClockTick{}}));
 
 TEST(ScriptLines, blankAndCommentLinesAreSkipped) {
     for (const char* line : {"", "   ", "\t", "# a comment", "#dump", "\r"}) {

@@ -96,7 +96,7 @@ public:
             else if (roll < 23)
                 fine = play({Op::Activate, robust::CheckedGame::kOuterWidth});
             else if (breakCues && roll < 30)
-                fine = play({Op::Fail, static_cast<int>(random_() % robust::kCueCount)});
+                fine = play({Op::Fail, static_cast<int>(random_() % kCueCount)});
             else if (breakCues && roll < 36)
                 fine = play({Op::Heal, robust::kAllCues});
             if (!fine)

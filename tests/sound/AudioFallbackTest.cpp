@@ -24,10 +24,10 @@ std::string toneFile(const char* name) {
 }
 
 void expectCuesWork(SdlCuePlayer& player, const std::string& path) {
-    player.open(path);
+    player.openFile(path);
     player.play();
     EXPECT_TRUE(player.playing());
-    EXPECT_THROW(player.open(path + ".missing"), CueError);
+    EXPECT_THROW(player.openFile(path + ".missing"), CueError);
     EXPECT_FALSE(player.playing());
 }
 

@@ -56,7 +56,7 @@ protected:
 
 TEST_F(SoundFolder, OpeningACueDoesNotStartItButPlayDoes) {
     SdlCuePlayer player;
-    player.open(cue("1.wav", toneWave()));
+    player.openFile(cue("1.wav", toneWave()));
     EXPECT_FALSE(player.playing());
     player.play();
     EXPECT_TRUE(player.playing());
@@ -64,11 +64,11 @@ TEST_F(SoundFolder, OpeningACueDoesNotStartItButPlayDoes) {
 
 TEST_F(SoundFolder, OpeningTheNextCueSilencesTheOneStillSoundingAndPlayStartsTheNewOne) {
     SdlCuePlayer player;
-    player.open(cue("9.wav", toneWave({.frequency = 330.0})));
+    player.openFile(cue("9.wav", toneWave({.frequency = 330.0})));
     player.play();
     ASSERT_TRUE(player.playing());
 
-    player.open(cue("20.wav", toneWave({.frequency = 220.0})));
+    player.openFile(cue("20.wav", toneWave({.frequency = 220.0})));
     EXPECT_FALSE(player.playing());
     player.play();
     EXPECT_TRUE(player.playing());
@@ -78,7 +78,7 @@ TEST_F(SoundFolder, PlayingTheSameCueAgainWhileItSoundsKeepsItSounding) {
     SdlCuePlayer player;
     const std::string path = cue("1.wav", toneWave());
     for (int request = 0; request < 3; ++request) {
-        player.open(path);
+        player.openFile(path);
         player.play();
         EXPECT_TRUE(player.playing()) << "request " << request;
     }
@@ -104,7 +104,7 @@ class PlayableFiles : public SoundFolder, public ::testing::WithParamInterface<P
 
 TEST_P(PlayableFiles, OpenAndPlay) {
     SdlCuePlayer player;
-    ASSERT_NO_THROW(player.open(cue("5.wav", GetParam().bytes())));
+    ASSERT_NO_THROW(player.openFile(cue("5.wav", GetParam().bytes())));
     player.play();
     EXPECT_TRUE(player.playing());
 }
@@ -138,13 +138,13 @@ class BadFiles : public SoundFolder, public ::testing::WithParamInterface<BadFil
 
 TEST_P(BadFiles, AreRefusedWithATextAndLeaveThePlayerSilent) {
     SdlCuePlayer player;
-    player.open(cue("21.wav", toneWave()));
+    player.openFile(cue("21.wav", toneWave()));
     player.play();
     ASSERT_TRUE(player.playing());
 
     const std::string path = GetParam().make(dir_);
     try {
-        player.open(path);
+        player.openFile(path);
         FAIL() << "opening " << path << " did not fail";
     } catch (const CueError& error) {
         EXPECT_STRNE(error.what(), "");
@@ -155,7 +155,7 @@ TEST_P(BadFiles, AreRefusedWithATextAndLeaveThePlayerSilent) {
     EXPECT_NO_THROW(player.play());
     EXPECT_FALSE(player.playing()) << "something stayed loaded after the failed open";
 
-    player.open(cue("1.wav", toneWave()));
+    player.openFile(cue("1.wav", toneWave()));
     player.play();
     EXPECT_TRUE(player.playing());
 }
@@ -215,13 +215,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SoundFolder, ACueDeletedAfterItPlayedFailsTheNextTimeItIsAskedFor) {
     SdlCuePlayer player;
     const std::string path = cue("12.wav", toneWave());
-    player.open(path);
+    player.openFile(path);
     player.play();
     ASSERT_TRUE(player.playing());
 
     fs::remove(path);
     try {
-        player.open(path);
+        player.openFile(path);
         FAIL() << "opening the deleted file did not fail";
     } catch (const CueError& error) {
         EXPECT_NE(std::string(error.what()).find("12.wav"), std::string::npos) << error.what();
@@ -256,7 +256,7 @@ TEST_F(SoundFolder, ACueWithoutReadPermissionIsRefusedWithAText) {
         } else {
             try {
                 SdlCuePlayer player;
-                player.open(locked);
+                player.openFile(locked);
                 report = "opened";
             } catch (const CueError& error) {
                 report = std::string("CueError:") + error.what();

@@ -12,21 +12,27 @@ namespace mrkuz::test {
 // refuse some cues, as a missing sound file would.
 class RecordingCuePlayer final : public CuePlayer {
 public:
-    std::vector<std::string> opened;
-    std::vector<int> cues;
+    std::vector<std::string> soundDirs; // the folder of each open, in order
+    std::vector<Cue> cues;              // every cue asked for, a refused one included
     int plays = 0;
-    std::set<int> failing;
+    std::set<Cue> failing;
     bool failEverything = false;
 
-    void open(const std::string& path) override {
-        opened.push_back(path);
-        const auto slash = path.find_last_of('/');
-        const int cue = std::stoi(path.substr(slash == std::string::npos ? 0 : slash + 1));
+    void open(std::string_view soundDir, Cue cue) override {
+        soundDirs.emplace_back(soundDir);
         cues.push_back(cue);
         if (failEverything || failing.count(cue))
-            throw CueError("cannot open " + path);
+            throw CueError("cannot open " + cuePath(soundDir, cue));
     }
     void play() override { ++plays; }
+
+    // The numbers of the cues asked for, in order.
+    std::vector<int> cueNumbers() const {
+        std::vector<int> numbers;
+        for (Cue c : cues)
+            numbers.push_back(numberOf(c));
+        return numbers;
+    }
 };
 
 } // namespace mrkuz::test

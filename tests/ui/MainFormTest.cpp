@@ -151,7 +151,7 @@ private slots:
         QVERIFY(form->useAction()->isEnabled());
         press(Qt::Key_Space);
         QCOMPARE(state().QuestStage, 2);
-        QCOMPARE(sound.cues, std::vector<int>{3});
+        QCOMPARE(sound.cues, std::vector<Cue>{Cue::ComputerWorks});
         QVERIFY(!form->useAction()->isEnabled());
     }
 
@@ -237,7 +237,7 @@ private slots:
 
     void aLeftClickOnStartRestartsAndTurnsItBlack() {
         QTest::mouseClick(form->statusBar()->startLabel(), Qt::LeftButton);
-        QCOMPARE(sound.cues, std::vector<int>{21});
+        QCOMPARE(sound.cues, std::vector<Cue>{Cue::Restart});
         QCOMPARE(state().heroX, 72);
         QCOMPARE(form->statusBar()->startLabel()->colour(), QColor(Qt::black));
     }
@@ -321,7 +321,7 @@ private slots:
     }
 
     void aFailingCueShowsItsTextInTheErrorBox() {
-        sound.failing = {21};
+        sound.failing = {Cue::Restart};
         form->Label1Click();
         QCOMPARE(errors.messages, QStringList({"cannot open SOUND/21.wav"}));
         QCOMPARE(state().timeLeft, 300); // the reset before the cue stands

@@ -6,23 +6,20 @@
 
 namespace mrkuz::replay {
 
-void ScriptedCuePlayer::open(const std::string& path) {
-    // The file name is the cue's number followed by ".wav".
-    const std::size_t slash = path.find_last_of('/');
-    const int cue = std::stoi(path.substr(slash == std::string::npos ? 0 : slash + 1));
+void ScriptedCuePlayer::open(std::string_view soundDir, Cue cue) {
     asked_.push_back(cue);
-    if (failing_.at(cue))
-        throw CueError("Cannot open " + path);
+    if (failing_.contains(cue))
+        throw CueError("Cannot open " + cuePath(soundDir, cue));
 }
 
-void ScriptedCuePlayer::setFailing(std::optional<int> cue, bool failing) {
+void ScriptedCuePlayer::setFailing(std::optional<Cue> cue, bool failing) {
     if (cue)
-        failing_.at(*cue) = failing;
+        failing_.set(*cue, failing);
     else
-        failing_.fill(failing);
+        failing_.setAll(failing);
 }
 
-std::vector<int> ScriptedCuePlayer::takeAskedFor() {
+std::vector<Cue> ScriptedCuePlayer::takeAskedFor() {
     return std::exchange(asked_, {});
 }
 
@@ -119,7 +116,10 @@ std::string Replay::dump() {
     j["text"] = s.statusText;
     j["startColour"] = colourName(s.startColour);
     j["walkArmed"] = s.walkArmed;
-    j["cues"] = player_.takeAskedFor();
+    auto cues = nlohmann::ordered_json::array();
+    for (Cue c : player_.takeAskedFor())
+        cues.push_back(numberOf(c));
+    j["cues"] = std::move(cues);
     j["errors"] = errors_;
     return j.dump();
 }

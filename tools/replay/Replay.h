@@ -15,15 +15,15 @@ namespace mrkuz::replay {
 // cues the script has marked as failing, as a missing file would.
 class ScriptedCuePlayer final : public CuePlayer {
 public:
-    void open(const std::string& path) override;
+    void open(std::string_view soundDir, Cue cue) override;
     void play() override {}
 
-    void setFailing(std::optional<int> cue, bool failing);
-    std::vector<int> takeAskedFor();
+    void setFailing(std::optional<Cue> cue, bool failing);
+    std::vector<Cue> takeAskedFor();
 
 private:
-    std::array<bool, 24> failing_{};
-    std::vector<int> asked_;
+    CueSet failing_;
+    std::vector<Cue> asked_;
 };
 
 // Plays a script against the game rules, as the main window would receive

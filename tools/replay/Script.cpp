@@ -34,7 +34,6 @@ std::optional<int> number(std::string_view word, long lo, long hi) {
 }
 
 constexpr int kMaxKeyCode = 0xFFFF;
-constexpr int kLastCue = 23;
 
 std::optional<int> keyCode(std::string_view word) {
     struct Named {
@@ -110,9 +109,10 @@ Parsed parseLine(std::string_view line) {
     if (verb == "fail" || verb == "heal") {
         if (w.size() != 2)
             return wrong(quoted + " takes a cue number or 'all'");
-        std::optional<int> cue;
+        std::optional<Cue> cue;
         if (w[1] != "all") {
-            cue = number(w[1], 0, kLastCue);
+            const auto n = number(w[1], 0, kCueCount - 1);
+            cue = n ? cueNumbered(*n) : std::nullopt;
             if (!cue)
                 return wrong("bad cue '" + std::string(w[1]) + "': 0 to 23 or 'all'");
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Cue.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,11 +38,11 @@ struct Width {
     bool operator==(const Width&) const = default;
 };
 struct Fail {
-    std::optional<int> cue;
+    std::optional<Cue> cue;
     bool operator==(const Fail&) const = default;
 }; // no cue: every cue
 struct Heal {
-    std::optional<int> cue;
+    std::optional<Cue> cue;
     bool operator==(const Heal&) const = default;
 };
 struct Dump {

@@ -17,7 +17,7 @@ namespace {
 
 class Silence final : public mrkuz::CuePlayer {
 public:
-    void open(const std::string&) override {}
+    void open(std::string_view, mrkuz::Cue) override {}
     void play() override {}
 };
 
