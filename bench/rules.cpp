@@ -23,61 +23,34 @@ public:
     void play() override {}
 };
 
-std::vector<mrkuz::replay::Command> loadScript() {
-    std::vector<mrkuz::replay::Command> commands;
+// The events of the script; its dumps and the driver's other commands are
+// not the game's work.
+std::vector<mrkuz::Event> loadScript() {
+    std::vector<mrkuz::Event> events;
     std::ifstream in(MRKUZ_PLAYTHROUGH);
     for (std::string line; std::getline(in, line);)
         if (auto parsed = mrkuz::replay::parseLine(line); parsed.command)
-            commands.push_back(*parsed.command);
-    return commands;
-}
-
-constexpr int kOuterWidth = 751;
-
-// Sends one command to the game as the main window would; returns whether it
-// was an event of the game.
-bool play(mrkuz::Game& game, const mrkuz::replay::Command& command) {
-    using namespace mrkuz::replay;
-    return std::visit(
-        [&](const auto& c) {
-            using C = std::decay_t<decltype(c)>;
-            if constexpr (std::is_same_v<C, KeyDown>)
-                game.FormKeyDown(c.key);
-            else if constexpr (std::is_same_v<C, KeyUp>)
-                game.FormKeyUp(c.key);
-            else if constexpr (std::is_same_v<C, Use>)
-                game.UseClick();
-            else if constexpr (std::is_same_v<C, Start>)
-                game.Label1Click();
-            else if constexpr (std::is_same_v<C, ClockTick>)
-                game.Timer1Timer();
-            else if constexpr (std::is_same_v<C, WalkTick>) {
-                if (game.state().walkArmed)
-                    game.TimerFazyTimer();
-            } else if constexpr (std::is_same_v<C, Activate>)
-                game.FormActivate(kOuterWidth);
-            else
-                return false;
-            return true;
-        },
-        command);
+            if (const auto* e = std::get_if<mrkuz::Event>(&*parsed.command))
+                events.push_back(*e);
+    return events;
 }
 
 void PlayThrough(benchmark::State& state) {
-    static const std::vector<mrkuz::replay::Command> commands = loadScript();
+    static const std::vector<mrkuz::Event> events = loadScript();
     SilentCuePlayer player;
-    std::int64_t events = 0;
+    std::int64_t played = 0;
     bool finished = false;
     for (auto _ : state) {
         mrkuz::Game game(player, "SOUND/");
-        game.FormActivate(kOuterWidth);
-        for (const auto& command : commands)
-            events += play(game, command);
+        game.FormActivate(mrkuz::kUsualOuterWidth);
+        for (const mrkuz::Event& e : events)
+            mrkuz::apply(game, e, mrkuz::kUsualOuterWidth);
+        played += static_cast<std::int64_t>(events.size());
         finished = game.state().QuestStage > 0;
         benchmark::DoNotOptimize(game.state().QuestStage);
     }
-    state.counters["events/s"] = benchmark::Counter(double(events), benchmark::Counter::kIsRate);
-    state.counters["events"] = double(events) / double(state.iterations());
+    state.counters["events/s"] = benchmark::Counter(double(played), benchmark::Counter::kIsRate);
+    state.counters["events"] = double(played) / double(state.iterations());
     if (!finished)
         state.SkipWithError("the script did not get anywhere");
 }

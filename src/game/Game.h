@@ -44,7 +44,6 @@ struct GameState {
     std::string statusText;
     StartColour startColour = StartColour::WindowText;
     bool walkArmed = true;  // TimerFazy, armed as the window is created
-    bool clockArmed = true; // Timer1; nothing ever stops it
 
     bool isShown(Obj o) const { return shown[index(o)]; }
 };

@@ -4,6 +4,7 @@
 // box with the sound library's own text; the game goes on in the state the
 // rules leave after that cue, and once the file is put right the same action
 // plays without a box.
+#include "RecordingReporter.h"
 #include "ErrorBox.h"
 #include "GameWindows.h"
 #include "SdlCuePlayer.h"
@@ -30,24 +31,6 @@ using namespace mrkuz;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Records each report; while "its box is open" it can run more events, and
-// it notes how many of its boxes were open at once.
-class RecordingReporter final : public ui::ErrorReporter {
-public:
-    QStringList messages;
-    std::function<void()> whileOpen;
-    int open = 0;
-    int mostOpenAtOnce = 0;
-
-    void report(const QString& message) override {
-        messages << message;
-        mostOpenAtOnce = std::max(mostOpenAtOnce, ++open);
-        if (whileOpen)
-            whileOpen();
-        --open;
-    }
-};
 
 constexpr const char* kDarkDoorText = "Tu jest ciemno, nie mogę wejść !";
 
@@ -124,7 +107,7 @@ enum class Action { Start, Lamp };
 struct Program {
     SoundFolder folder;
     SdlCuePlayer sound;
-    RecordingReporter errors;
+    test::RecordingReporter errors;
     ui::GameWindows windows{sound, errors, folder.soundDir()};
     ui::TMainForm& form = windows.MainForm;
 
@@ -230,13 +213,15 @@ void BadSoundFiles::aBadCueFileGivesOneBoxWithThePlayersTextAndTheGameGoesOn() {
         // The state the rules leave when this cue fails.
         if (what == Action::Start) {
             QCOMPARE(s.QuestStage, 0);
-            QCOMPARE(s.timeLeft, 300);
+            // The second that passed while the box was open is taken off
+            // once it closes.
+            QCOMPARE(s.timeLeft, 299);
             QCOMPARE(s.heroX, walk::kRestartX);
             QCOMPARE(s.startColour, StartColour::Black);
             QVERIFY(!s.isShown(Obj::ImageLamp));
             QCOMPARE(s.statusText, std::string(kDarkDoorText));
             QCOMPARE(p.shownText(), QString::fromUtf8(kDarkDoorText));
-            QCOMPARE(p.form.statusBar()->timeBar()->value(), 300);
+            QCOMPARE(p.form.statusBar()->timeBar()->value(), 299);
         } else {
             QCOMPARE(s.QuestStage, 3);
             QVERIFY(s.isShown(Obj::ImageLamp));
@@ -350,6 +335,8 @@ void BadSoundFiles::theRealErrorBoxAppearsOnceWhileTheClockTicksAndClosesOnOk() 
                 b->button(QMessageBox::Ok)->click();
         }
     });
+    int ticks = 0;
+    QObject::connect(&form.clock(), &QTimer::timeout, [&] { ++ticks; });
     watch.start();
     form.game().state().timeLeft = 200;
     form.Label1Click(); // returns once OK has been pressed
@@ -359,8 +346,10 @@ void BadSoundFiles::theRealErrorBoxAppearsOnceWhileTheClockTicksAndClosesOnOk() 
     QCOMPARE(mostAtOnce, 1);
     QCOMPARE(shownText, ui::errorBoxText(playerSays));
     QCOMPARE(caption, QStringLiteral("MrKuz"));
-    // The clock waited while the box was open: START's 300 seconds are whole.
-    QCOMPARE(form.game().state().timeLeft, 300);
+    // The clock kept time while the box was open: each tick that fell then
+    // (and the one sent by hand) came off START's 300 seconds once it closed.
+    QVERIFY(ticks >= 2);
+    QCOMPARE(form.game().state().timeLeft, 300 - ticks - 1);
     QCOMPARE(form.game().state().QuestStage, 0);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }

@@ -3,11 +3,12 @@
 // error box comes. Run once with SDL's own choice of driver and once with
 // each of the usual drivers named, none of which has anything to play on
 // here.
+#include "RecordingReporter.h"
 #include "ErrorBox.h"
 #include "Events.h"
 #include "GameWindows.h"
 #include "SdlCuePlayer.h"
-#include "WindowDriver.h"
+#include "EventPlayer.h"
 
 #include <QtTest>
 #include <cstdio>
@@ -17,11 +18,6 @@
 using namespace mrkuz;
 
 namespace {
-class RecordingReporter final : public ui::ErrorReporter {
-public:
-    QStringList messages;
-    void report(const QString& message) override { messages << message; }
-};
 } // namespace
 
 class NoSoundDevice : public QObject {
@@ -31,20 +27,21 @@ private slots:
         std::ifstream in(MRKUZ_REPLAY_SCRIPTS "/playthrough.txt");
         std::stringstream script;
         script << in.rdbuf();
-        const auto events = robust::eventsOfScript(script.str());
-        QVERIFY(!events.empty());
+        const auto commands = robust::commandsOfScript(script.str());
+        QVERIFY(!commands.empty());
 
         SdlCuePlayer sound;
         std::printf("audio driver: \"%s\" (SDL_AUDIODRIVER %s)\n", sound.driver().c_str(),
                     std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "unset");
-        RecordingReporter errors;
+        test::RecordingReporter errors;
         ui::GameWindows windows(sound, errors, MRKUZ_SOUND_DIR "/");
         ui::TMainForm& form = windows.MainForm;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        soak::WindowDriver driver(form);
-        for (const robust::Event& e : events) {
-            driver.play(e);
+        ui::EventPlayer player(form);
+        for (const robust::Command& c : commands) {
+            if (const auto* e = std::get_if<Event>(&c))
+                player.play(*e);
             QCoreApplication::processEvents();
         }
 

@@ -1,10 +1,9 @@
 #include "Events.h"
 
-#include "Script.h"
-
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <sstream>
 #include <stdexcept>
 #include <variant>
 
@@ -12,9 +11,11 @@ namespace mrkuz::robust {
 
 namespace {
 
-using Op = Event::Op;
+template <class... Fs> struct Overloaded : Fs... {
+    using Fs::operator()...;
+};
 
-// The first byte of an event, modulo kKinds.
+// The first byte of a command, modulo kKinds.
 enum Kind : std::uint8_t {
     kNamedKeyDown, // + 1 byte: one of kNamedKeys
     kNamedKeyUp,   // + 1 byte
@@ -24,14 +25,16 @@ enum Kind : std::uint8_t {
     kStart,
     kOneTick,
     kWalk,
-    kActivate,  // + 4 bytes: a width 0 to INT_MAX
-    kFail,      // + 1 byte: cue 0 to 23, or 24 for all
+    kActivate,
+    kWidth,     // + 4 bytes: a width 0 to INT_MAX
+    kFail,      // + 1 byte: a cue, or kCueCount for all
     kHeal,      // + 1 byte
-    kManyTicks, // + 1 byte: 1 to 256 ticks
+    kManyTicks, // + 1 byte: 2 to 257 ticks
     kKinds
 };
 
 constexpr std::array<int, 5> kNamedKeys{key::kSpace, key::kLeft, key::kUp, key::kRight, key::kDown};
+constexpr int kLongestRun = 257;
 
 int namedKeyIndex(int code) {
     for (std::size_t i = 0; i < kNamedKeys.size(); ++i)
@@ -45,10 +48,33 @@ void put(std::string& out, std::uint32_t value, int bytes) {
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xffu));
 }
 
+std::optional<Cue> cueOfByte(std::uint32_t byte) {
+    return cueNumbered(static_cast<int>(byte % (kCueCount + 1)));
+}
+
+std::uint32_t byteOfCue(const std::optional<Cue>& cue) {
+    return static_cast<std::uint32_t>(cue ? numberOf(*cue) : kCueCount);
+}
+
+void putKey(std::string& out, bool down, int code) {
+    if (const int named = namedKeyIndex(code); named >= 0) {
+        put(out, down ? kNamedKeyDown : kNamedKeyUp, 1);
+        put(out, static_cast<std::uint32_t>(named), 1);
+    } else {
+        put(out, down ? kAnyKeyDown : kAnyKeyUp, 1);
+        put(out, static_cast<std::uint32_t>(code), 2);
+    }
+}
+
+bool isTick(const Command& c) {
+    const auto* e = std::get_if<Event>(&c);
+    return e && std::holds_alternative<event::ClockTick>(*e);
+}
+
 } // namespace
 
-std::vector<Event> decode(const std::uint8_t* data, std::size_t size) {
-    std::vector<Event> events;
+std::vector<Command> decode(const std::uint8_t* data, std::size_t size) {
+    std::vector<Command> out;
     std::size_t at = 0;
     // The value of `bytes` bytes after the kind, or nothing at the end.
     auto take = [&](int bytes) -> std::optional<std::uint32_t> {
@@ -60,169 +86,133 @@ std::vector<Event> decode(const std::uint8_t* data, std::size_t size) {
         at += static_cast<std::size_t>(bytes);
         return value;
     };
-    auto cueOf = [](std::uint32_t byte) {
-        const int cue = static_cast<int>(byte % (kCueCount + 1));
-        return cue == kCueCount ? kAllCues : cue;
-    };
     while (at < size) {
         const auto kind = static_cast<Kind>(data[at++] % kKinds);
         std::optional<std::uint32_t> arg;
         switch (kind) {
         case kNamedKeyDown:
-        case kNamedKeyUp:
+        case kNamedKeyUp: {
             if (!(arg = take(1)))
-                return events;
-            events.push_back({kind == kNamedKeyDown ? Op::KeyDown : Op::KeyUp,
-                              kNamedKeys[*arg % kNamedKeys.size()]});
+                return out;
+            const int code = kNamedKeys[*arg % kNamedKeys.size()];
+            out.emplace_back(kind == kNamedKeyDown ? Event{event::KeyDown{code}}
+                                                   : Event{event::KeyUp{code}});
             break;
+        }
         case kAnyKeyDown:
-        case kAnyKeyUp:
+        case kAnyKeyUp: {
             if (!(arg = take(2)))
-                return events;
-            events.push_back(
-                {kind == kAnyKeyDown ? Op::KeyDown : Op::KeyUp, static_cast<int>(*arg)});
+                return out;
+            const int code = static_cast<int>(*arg);
+            out.emplace_back(kind == kAnyKeyDown ? Event{event::KeyDown{code}}
+                                                 : Event{event::KeyUp{code}});
             break;
+        }
         case kUse:
-            events.push_back({Op::Use});
+            out.emplace_back(Event{event::Use{}});
             break;
         case kStart:
-            events.push_back({Op::Start});
+            out.emplace_back(Event{event::Start{}});
             break;
         case kOneTick:
-            events.push_back({Op::Clock, 1});
+            out.emplace_back(Event{event::ClockTick{}});
             break;
         case kWalk:
-            events.push_back({Op::Walk});
+            out.emplace_back(Event{event::WalkTick{}});
             break;
         case kActivate:
+            out.emplace_back(Event{event::Activate{}});
+            break;
+        case kWidth:
             if (!(arg = take(4)))
-                return events;
-            events.push_back({Op::Activate, static_cast<int>(*arg & 0x7fffffffu)});
+                return out;
+            out.emplace_back(replay::Width{static_cast<int>(*arg & 0x7fffffffu)});
             break;
         case kFail:
         case kHeal:
             if (!(arg = take(1)))
-                return events;
-            events.push_back({kind == kFail ? Op::Fail : Op::Heal, cueOf(*arg)});
+                return out;
+            if (kind == kFail)
+                out.emplace_back(replay::Fail{cueOfByte(*arg)});
+            else
+                out.emplace_back(replay::Heal{cueOfByte(*arg)});
             break;
         case kManyTicks:
             if (!(arg = take(1)))
-                return events;
-            events.push_back({Op::Clock, static_cast<int>(*arg) + 1});
+                return out;
+            out.insert(out.end(), *arg + 2, Command{Event{event::ClockTick{}}});
             break;
         case kKinds:
-            break;
-        }
-    }
-    return events;
-}
-
-std::string encode(const std::vector<Event>& events) {
-    std::string out;
-    for (const Event& e : events) {
-        switch (e.op) {
-        case Op::KeyDown:
-        case Op::KeyUp: {
-            const bool down = e.op == Op::KeyDown;
-            if (const int named = namedKeyIndex(e.value); named >= 0) {
-                put(out, down ? kNamedKeyDown : kNamedKeyUp, 1);
-                put(out, static_cast<std::uint32_t>(named), 1);
-            } else {
-                put(out, down ? kAnyKeyDown : kAnyKeyUp, 1);
-                put(out, static_cast<std::uint32_t>(e.value), 2);
-            }
-            break;
-        }
-        case Op::Use:
-            put(out, kUse, 1);
-            break;
-        case Op::Start:
-            put(out, kStart, 1);
-            break;
-        case Op::Clock:
-            for (int left = e.value; left > 0;) {
-                const int run = std::min(left, 256);
-                if (run == 1) {
-                    put(out, kOneTick, 1);
-                } else {
-                    put(out, kManyTicks, 1);
-                    put(out, static_cast<std::uint32_t>(run - 1), 1);
-                }
-                left -= run;
-            }
-            break;
-        case Op::Walk:
-            put(out, kWalk, 1);
-            break;
-        case Op::Activate:
-            put(out, kActivate, 1);
-            put(out, static_cast<std::uint32_t>(e.value), 4);
-            break;
-        case Op::Fail:
-        case Op::Heal:
-            put(out, e.op == Op::Fail ? kFail : kHeal, 1);
-            put(out, static_cast<std::uint32_t>(e.value == kAllCues ? kCueCount : e.value), 1);
             break;
         }
     }
     return out;
 }
 
-std::vector<Event> eventsOfScript(std::string_view script) {
-    using namespace mrkuz::replay;
-    std::vector<Event> events;
-    int width = CheckedGame::kOuterWidth;
+std::string encode(const std::vector<Command>& commands) {
+    std::string out;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (isTick(commands[i])) {
+            std::size_t run = 1;
+            while (run < kLongestRun && i + run < commands.size() && isTick(commands[i + run]))
+                ++run;
+            if (run == 1) {
+                put(out, kOneTick, 1);
+            } else {
+                put(out, kManyTicks, 1);
+                put(out, static_cast<std::uint32_t>(run - 2), 1);
+            }
+            i += run - 1;
+            continue;
+        }
+        std::visit(
+            Overloaded{
+                [&](const Event& e) {
+                    std::visit(Overloaded{
+                                   [&](const event::KeyDown& k) { putKey(out, true, k.key); },
+                                   [&](const event::KeyUp& k) { putKey(out, false, k.key); },
+                                   [&](const event::Use&) { put(out, kUse, 1); },
+                                   [&](const event::Start&) { put(out, kStart, 1); },
+                                   [&](const event::ClockTick&) { put(out, kOneTick, 1); },
+                                   [&](const event::WalkTick&) { put(out, kWalk, 1); },
+                                   [&](const event::Activate&) { put(out, kActivate, 1); },
+                               },
+                               e);
+                },
+                [&](const replay::Width& w) {
+                    put(out, kWidth, 1);
+                    put(out, static_cast<std::uint32_t>(w.outerWidth), 4);
+                },
+                [&](const replay::Fail& f) {
+                    put(out, kFail, 1);
+                    put(out, byteOfCue(f.cue), 1);
+                },
+                [&](const replay::Heal& h) {
+                    put(out, kHeal, 1);
+                    put(out, byteOfCue(h.cue), 1);
+                },
+                [&](const replay::Dump&) {},
+            },
+            commands[i]);
+    }
+    return out;
+}
+
+std::vector<Command> commandsOfScript(std::string_view script) {
+    std::vector<Command> commands;
     int number = 0;
     while (!script.empty()) {
         ++number;
         const std::size_t end = script.find('\n');
         const std::string_view line = script.substr(0, end);
         script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
-        const Parsed parsed = parseLine(line);
+        const replay::Parsed parsed = replay::parseLine(line);
         if (!parsed.error.empty())
             throw std::invalid_argument("line " + std::to_string(number) + ": " + parsed.error);
-        if (!parsed.command)
-            continue;
-        struct Visitor {
-            std::vector<Event>& events;
-            int& width;
-            void operator()(const KeyDown& k) { events.push_back({Op::KeyDown, k.key}); }
-            void operator()(const KeyUp& k) { events.push_back({Op::KeyUp, k.key}); }
-            void operator()(const Use&) { events.push_back({Op::Use}); }
-            void operator()(const Start&) { events.push_back({Op::Start}); }
-            void operator()(const ClockTick&) {
-                if (!events.empty() && events.back().op == Op::Clock)
-                    ++events.back().value;
-                else
-                    events.push_back({Op::Clock, 1});
-            }
-            void operator()(const WalkTick&) { events.push_back({Op::Walk}); }
-            void operator()(const Activate&) { events.push_back({Op::Activate, width}); }
-            void operator()(const Width& w) { width = w.outerWidth; }
-            void operator()(const Fail& f) {
-                events.push_back({Op::Fail, f.cue ? numberOf(*f.cue) : kAllCues});
-            }
-            void operator()(const Heal& h) {
-                events.push_back({Op::Heal, h.cue ? numberOf(*h.cue) : kAllCues});
-            }
-            void operator()(const Dump&) {}
-        };
-        std::visit(Visitor{events, width}, *parsed.command);
+        if (parsed.command && !std::holds_alternative<replay::Dump>(*parsed.command))
+            commands.push_back(*parsed.command);
     }
-    return events;
-}
-
-void SwitchableCuePlayer::open(std::string_view soundDir, Cue cue) {
-    if (failing_[static_cast<std::size_t>(numberOf(cue))])
-        throw CueError("Couldn't open " + cuePath(soundDir, cue));
-}
-
-void SwitchableCuePlayer::setFailing(int cue, bool failing) {
-    if (cue == kAllCues) {
-        failing ? failing_.set() : failing_.reset();
-        return;
-    }
-    failing_.set(static_cast<std::size_t>(cue), failing);
+    return commands;
 }
 
 std::optional<std::string> brokenInvariant(const GameState& s) {
@@ -246,15 +236,16 @@ std::optional<std::string> brokenInvariant(const GameState& s) {
     return std::nullopt;
 }
 
-bool stageChangeAllowed(int before, int after, const Event& event) {
+bool stageChangeAllowed(int before, int after, const Event& e) {
     if (after == before)
         return true;
-    if (event.op == Op::Start)
+    if (std::holds_alternative<event::Start>(e))
         return after == 0;
     if (after != before + 1)
         return false;
-    const bool use = event.op == Op::Use || (event.op == Op::KeyDown && event.value == key::kSpace);
-    const bool left = event.op == Op::KeyDown && event.value == key::kLeft;
+    const auto* down = std::get_if<event::KeyDown>(&e);
+    const bool use = std::holds_alternative<event::Use>(e) || (down && down->key == key::kSpace);
+    const bool left = down && down->key == key::kLeft;
     // Entering the bathroom, the first visit to the front door and reaching
     // it with the key happen on a step to the left; every other step of the
     // quest is a use.
@@ -268,94 +259,32 @@ bool stageChangeAllowed(int before, int after, const Event& event) {
     }
 }
 
-CheckedGame::CheckedGame() : game_(player_, "SOUND/") {
-    game_.FormActivate(kOuterWidth);
+std::optional<std::string> CheckedGame::play(const Command& command) {
+    if (const auto* e = std::get_if<Event>(&command))
+        return playEvent(*e);
+    std::ostringstream ignored;
+    replay::run(target_, command, ignored);
+    return std::nullopt;
 }
 
-std::optional<std::string> CheckedGame::play(const Event& event) {
-    if (event.op == Op::Clock) {
-        // A run of ticks is checked tick by tick.
-        for (int i = 0; i < event.value; ++i)
-            if (auto broken = playOnce({Op::Clock, 1}))
-                return broken;
-        return std::nullopt;
-    }
-    return playOnce(event);
-}
-
-std::optional<std::string> CheckedGame::playOnce(const Event& event) {
-    const int stageBefore = game_.state().QuestStage;
-    if (auto broken = guarded(event))
-        return broken;
-    const int stageAfter = game_.state().QuestStage;
-    if (!stageChangeAllowed(stageBefore, stageAfter, event))
-        return "the stage went from " + std::to_string(stageBefore) + " to " +
-               std::to_string(stageAfter);
-    return brokenInvariant(game_.state());
-}
-
-std::optional<std::string> CheckedGame::guarded(const Event& event) {
+std::optional<std::string> CheckedGame::playEvent(const Event& event) {
+    const int stageBefore = state().QuestStage;
+    const int errorsBefore = target_.errors();
     try {
-        switch (event.op) {
-        case Op::KeyDown:
-            game_.FormKeyDown(event.value);
-            break;
-        case Op::KeyUp:
-            game_.FormKeyUp(event.value);
-            break;
-        case Op::Use:
-            game_.UseClick();
-            break;
-        case Op::Start:
-            game_.Label1Click();
-            break;
-        case Op::Clock:
-            game_.Timer1Timer();
-            break;
-        case Op::Walk:
-            // The walking timer only ticks while it is armed.
-            if (game_.state().walkArmed)
-                game_.TimerFazyTimer();
-            break;
-        case Op::Activate:
-            game_.FormActivate(event.value);
-            break;
-        case Op::Fail:
-        case Op::Heal:
-            player_.setFailing(event.value, event.op == Op::Fail);
-            break;
-        }
-    } catch (const CueError& e) {
-        ++cueErrors_;
-        if (!player_.anyFailing())
-            return std::string("a cue error while every cue plays: ") + e.what();
+        target_.play(event);
+        target_.cues().takeAskedFor(); // nobody dumps them here
     } catch (const std::exception& e) {
         return std::string("an exception that is not a cue error: ") + e.what();
     } catch (...) {
         return std::string("an exception that is not a std::exception");
     }
-    return std::nullopt;
-}
-
-std::string describe(const Event& e) {
-    static constexpr const char* kNames[] = {"down", "up",       "use",  "start", "clock",
-                                             "walk", "activate", "fail", "heal"};
-    std::string text = kNames[static_cast<int>(e.op)];
-    switch (e.op) {
-    case Op::KeyDown:
-    case Op::KeyUp:
-    case Op::Clock:
-    case Op::Activate:
-        text += " " + std::to_string(e.value);
-        break;
-    case Op::Fail:
-    case Op::Heal:
-        text += e.value == kAllCues ? std::string(" all") : " " + std::to_string(e.value);
-        break;
-    default:
-        break;
-    }
-    return text;
+    if (target_.errors() != errorsBefore && !target_.cues().anyFailing())
+        return std::string("a cue error while every cue plays");
+    const int stageAfter = state().QuestStage;
+    if (!stageChangeAllowed(stageBefore, stageAfter, event))
+        return "the stage went from " + std::to_string(stageBefore) + " to " +
+               std::to_string(stageAfter);
+    return brokenInvariant(state());
 }
 
 } // namespace mrkuz::robust

@@ -1,4 +1,4 @@
-// The fuzzer's event bytes, its rule checks and its seed corpus, run with the
+// The fuzzer's command bytes, its rule checks and its seed corpus, run with the
 // ordinary build (no fuzzer needed).
 #include "Events.h"
 
@@ -15,7 +15,6 @@ namespace mrkuz::robust {
 namespace {
 
 namespace fs = std::filesystem;
-using Op = Event::Op;
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -38,63 +37,67 @@ std::vector<Seed> seeds() {
     };
 }
 
-std::vector<Event> decodeString(const std::string& bytes) {
+std::vector<Command> decodeString(const std::string& bytes) {
     return decode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
-TEST(EventBytes, decodingTheEncodingGivesBackEveryKindOfEvent) {
-    const std::vector<Event> events{
-        {Op::KeyDown, key::kRight},
-        {Op::KeyUp, key::kRight},
-        {Op::KeyDown, 0},
-        {Op::KeyDown, 65535},
-        {Op::KeyUp, 90},
-        {Op::Use},
-        {Op::Start},
-        {Op::Clock, 1},
-        {Op::Clock, 256},
-        {Op::Walk},
-        {Op::Activate, 0},
-        {Op::Activate, INT_MAX},
-        {Op::Fail, 23},
-        {Op::Fail, kAllCues},
-        {Op::Heal, 0},
-        {Op::Heal, kAllCues},
+Command ev(Event e) {
+    return Command{std::move(e)};
+}
+const Command kTick = ev(event::ClockTick{});
+
+TEST(CommandBytes, decodingTheEncodingGivesBackEveryKindOfCommand) {
+    const std::vector<Command> commands{
+        ev(event::KeyDown{key::kRight}),
+        ev(event::KeyUp{key::kRight}),
+        ev(event::KeyDown{0}),
+        ev(event::KeyDown{65535}),
+        ev(event::KeyUp{90}),
+        ev(event::Use{}),
+        ev(event::Start{}),
+        kTick,
+        ev(event::WalkTick{}),
+        ev(event::Activate{}),
+        replay::Width{0},
+        replay::Width{INT_MAX},
+        replay::Fail{Cue::Boss},
+        replay::Fail{std::nullopt},
+        replay::Heal{Cue::GameWon},
+        replay::Heal{std::nullopt},
     };
-    EXPECT_EQ(decodeString(encode(events)), events);
+    EXPECT_EQ(decodeString(encode(commands)), commands);
 }
 
-TEST(EventBytes, aLongRunOfTicksIsSplitIntoRunsThatAddUp) {
-    const auto decoded = decodeString(encode({{Op::Clock, 601}}));
-    int ticks = 0;
-    for (const Event& e : decoded) {
-        ASSERT_EQ(e.op, Op::Clock);
-        ticks += e.value;
+TEST(CommandBytes, runsOfTicksOfAnyLengthComeBackTickForTick) {
+    for (std::size_t run : {2u, 256u, 257u, 258u, 601u}) {
+        const std::vector<Command> ticks(run, kTick);
+        const std::string bytes = encode(ticks);
+        EXPECT_EQ(decodeString(bytes), ticks) << run;
+        EXPECT_LE(bytes.size(), 2 * (run / 257 + 1)) << "a run takes two bytes";
     }
-    EXPECT_EQ(ticks, 601);
 }
 
-TEST(EventBytes, aValueCutOffByTheEndOfTheInputEndsTheList) {
-    const std::string whole = encode({{Op::Use}, {Op::Activate, 751}});
-    EXPECT_EQ(decodeString(whole.substr(0, whole.size() - 1)), std::vector<Event>{{Op::Use}});
+TEST(CommandBytes, aValueCutOffByTheEndOfTheInputEndsTheList) {
+    const std::string whole = encode({ev(event::Use{}), replay::Width{751}});
+    EXPECT_EQ(decodeString(whole.substr(0, whole.size() - 1)),
+              std::vector<Command>{ev(event::Use{})});
 }
 
-TEST(EventBytes, everyByteStartsSomeEventAndNoWidthIsNegative) {
+TEST(CommandBytes, everyByteStartsSomeCommandAndNoWidthIsNegative) {
     for (int first = 0; first < 256; ++first) {
         const std::string bytes{static_cast<char>(first), '\xff', '\xff', '\xff', '\xff'};
-        const auto events = decodeString(bytes);
-        ASSERT_FALSE(events.empty()) << "byte " << first;
-        for (const Event& e : events) {
-            if (e.op == Op::Activate) {
-                EXPECT_GE(e.value, 0);
+        const auto commands = decodeString(bytes);
+        ASSERT_FALSE(commands.empty()) << "byte " << first;
+        for (const Command& c : commands)
+            if (const auto* w = std::get_if<replay::Width>(&c)) {
+                EXPECT_GE(w->outerWidth, 0);
             }
-        }
     }
 }
 
 TEST(SeedCorpus, eachSeedIsWhatTheEncoderMakesOfItsScript) {
     for (const Seed& seed : seeds()) {
-        const std::string expected = encode(eventsOfScript(readFile(seed.script)));
+        const std::string expected = encode(commandsOfScript(readFile(seed.script)));
         EXPECT_EQ(readFile(seed.corpusFile), expected)
             << seed.corpusFile << " is stale: run mrkuz-fuzz-seed " << seed.script << " "
             << seed.corpusFile;
@@ -105,12 +108,12 @@ TEST(SeedCorpus, everyInputInTheCorpusPlaysWithoutBreakingARule) {
     int inputs = 0;
     for (const auto& entry : fs::directory_iterator(MRKUZ_FUZZ_CORPUS)) {
         ++inputs;
-        const auto events = decodeString(readFile(entry.path()));
+        const auto commands = decodeString(readFile(entry.path()));
         CheckedGame game;
-        for (std::size_t i = 0; i < events.size(); ++i) {
-            const auto broken = game.play(events[i]);
-            ASSERT_FALSE(broken) << entry.path() << " event " << i << " (" << describe(events[i])
-                                 << "): " << *broken;
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const auto broken = game.play(commands[i]);
+            ASSERT_FALSE(broken) << entry.path() << " command " << i << " ("
+                                 << replay::describe(commands[i]) << "): " << *broken;
         }
     }
     EXPECT_GT(inputs, 0) << "the corpus folder is empty";
@@ -121,16 +124,16 @@ TEST(SeedCorpus, everyInputInTheCorpusPlaysWithoutBreakingARule) {
 TEST(CheckedGameTest, reachesTheReplaysStateAtTheEndOfEachSeedScript) {
     for (const Seed& seed : seeds()) {
         const std::string script = readFile(seed.script);
-        replay::Replay replay;
+        replay::RulesTarget replay;
         std::ostringstream ignored;
         std::istringstream lines(script);
         for (std::string line; std::getline(lines, line);)
             if (const auto parsed = replay::parseLine(line); parsed.command)
-                replay.run(*parsed.command, ignored);
+                replay::run(replay, *parsed.command, ignored);
 
         CheckedGame game;
-        for (const Event& e : eventsOfScript(script))
-            ASSERT_FALSE(game.play(e));
+        for (const Command& c : commandsOfScript(script))
+            ASSERT_FALSE(game.play(c));
 
         const GameState& want = replay.game().state();
         const GameState& got = game.state();
@@ -150,11 +153,11 @@ TEST(CheckedGameTest, reachesTheReplaysStateAtTheEndOfEachSeedScript) {
 
 TEST(CheckedGameTest, aFailingCueIsCountedAndBreaksNoRule) {
     CheckedGame game;
-    EXPECT_FALSE(game.play({Op::Fail, 21}));
-    EXPECT_FALSE(game.play({Op::Start}));
+    EXPECT_FALSE(game.play(replay::Fail{Cue::Restart}));
+    EXPECT_FALSE(game.play(ev(event::Start{})));
     EXPECT_EQ(game.cueErrors(), 1);
-    EXPECT_FALSE(game.play({Op::Heal, kAllCues}));
-    EXPECT_FALSE(game.play({Op::Start}));
+    EXPECT_FALSE(game.play(replay::Heal{std::nullopt}));
+    EXPECT_FALSE(game.play(ev(event::Start{})));
     EXPECT_EQ(game.cueErrors(), 1);
 }
 
@@ -202,8 +205,9 @@ struct StageChange {
 };
 
 TEST(StageTable, onlyTheQuestsOwnStepsAndStartMoveTheStage) {
-    const Event use{Op::Use}, space{Op::KeyDown, key::kSpace}, left{Op::KeyDown, key::kLeft},
-        right{Op::KeyDown, key::kRight}, start{Op::Start}, tick{Op::Clock, 1};
+    const Event use{event::Use{}}, space{event::KeyDown{key::kSpace}},
+        left{event::KeyDown{key::kLeft}}, right{event::KeyDown{key::kRight}},
+        start{event::Start{}}, tick{event::ClockTick{}};
     const StageChange table[] = {
         {0, 1, use, true},     {0, 1, space, true},   {0, 1, left, false},  {1, 2, right, false},
         {3, 4, use, true},     {4, 5, left, true},    {4, 5, use, false},   {9, 10, left, true},

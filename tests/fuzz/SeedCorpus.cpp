@@ -1,4 +1,4 @@
-// mrkuz-fuzz-seed SCRIPT OUT: writes the event bytes of a replay script, the
+// mrkuz-fuzz-seed SCRIPT OUT: writes the command bytes of a replay script, the
 // form the fuzzer starts from.
 #include "Events.h"
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     script << in.rdbuf();
     try {
         const std::string bytes =
-            mrkuz::robust::encode(mrkuz::robust::eventsOfScript(script.str()));
+            mrkuz::robust::encode(mrkuz::robust::commandsOfScript(script.str()));
         std::ofstream(argv[2], std::ios::binary) << bytes;
         std::cout << argv[2] << ": " << bytes.size() << " bytes\n";
     } catch (const std::exception& e) {

@@ -25,7 +25,6 @@ TEST_F(GameFixture, startsAsTheWindowIsFirstShown) {
     EXPECT_FALSE(s.useEnabled);
     EXPECT_EQ(s.startColour, StartColour::WindowText);
     EXPECT_TRUE(s.walkArmed);
-    EXPECT_TRUE(s.clockArmed);
     for (const SceneObject& o : kSceneObjects)
         EXPECT_EQ(shown(o.obj), o.obj == ImageDom || o.obj == ImageKuz) << o.name;
     EXPECT_TRUE(sound.cues.empty()) << "start-up plays nothing";
@@ -210,7 +209,6 @@ TEST_F(GameFixture, startRefillsTheTimeBarWithoutRestartingTheClock) {
     tick(game, 42);
     game.Label1Click();
     EXPECT_EQ(s.timeLeft, 300);
-    EXPECT_TRUE(s.clockArmed);
     tick(game, 1);
     EXPECT_EQ(s.timeLeft, 299);
 }

@@ -51,12 +51,12 @@ TEST_P(AGoodLine, becomesItsCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, AGoodLine,
-    ::testing::Values(GoodLine{"down 39", KeyDown{39}}, GoodLine{"down right", KeyDown{39}},
-                      GoodLine{"  up\tspace  ", KeyUp{32}}, GoodLine{"down 65535", KeyDown{65535}},
+    ::testing::Values(GoodLine{"down 39", Event{event::KeyDown{39}}}, GoodLine{"down right", Event{event::KeyDown{39}}},
+                      GoodLine{"  up\tspace  ", Event{event::KeyUp{32}}}, GoodLine{"down 65535", Event{event::KeyDown{65535}}},
                       GoodLine{"width 800\r", Width{800}}, GoodLine{"fail 0", Fail{Cue::GameWon}},
                       GoodLine{"fail all", Fail{std::nullopt}},
-                      GoodLine{"heal 23", Heal{Cue::Boss}}, GoodLine{"walk", WalkTick{}},
-                      GoodLine{"clock", ClockTick{}}));
+                      GoodLine{"heal 23", Heal{Cue::Boss}}, GoodLine{"walk", Event{event::WalkTick{}}},
+                      GoodLine{"clock", Event{event::ClockTick{}}}));
 
 TEST(ScriptLines, blankAndCommentLinesAreSkipped) {
     for (const char* line : {"", "   ", "\t", "# a comment", "#dump", "\r"}) {

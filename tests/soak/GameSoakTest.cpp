@@ -16,18 +16,27 @@ namespace mrkuz::soak {
 namespace {
 
 using robust::CheckedGame;
-using robust::Event;
-using Op = Event::Op;
+using robust::Command;
 
 constexpr long kTicks = 3 * 60 * 60; // three hours of the one-second clock
 constexpr long kKeyEvents = 500'000;
 constexpr long kKeysPerTick = kKeyEvents / kTicks + 1;
 
-std::vector<Event> scriptEvents(const std::filesystem::path& path) {
+std::vector<Command> scriptCommands(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
-    return robust::eventsOfScript(text.str());
+    return robust::commandsOfScript(text.str());
+}
+
+bool isKey(const Command& c) {
+    const auto* e = std::get_if<Event>(&c);
+    return e && (std::holds_alternative<event::KeyDown>(*e) ||
+                 std::holds_alternative<event::KeyUp>(*e));
+}
+bool isTick(const Command& c) {
+    const auto* e = std::get_if<Event>(&c);
+    return e && std::holds_alternative<event::ClockTick>(*e);
 }
 
 // How each way of ending a game showed up in the soak.
@@ -42,18 +51,16 @@ class Soak {
 public:
     explicit Soak(unsigned seed) : random_(seed) {}
 
-    // Plays one event; false once a rule has been broken.
-    bool play(const Event& e) {
+    // Plays one command; false once a rule has been broken.
+    bool play(const Command& e) {
         const GameState before = game_.state();
         if (const auto broken = game_.play(e)) {
             ADD_FAILURE() << "after " << keys_ << " key events and " << ticks_ << " ticks, event "
-                          << robust::describe(e) << ": " << *broken;
+                          << replay::describe(e) << ": " << *broken;
             return false;
         }
-        if (e.op == Op::KeyDown || e.op == Op::KeyUp)
-            ++keys_;
-        if (e.op == Op::Clock)
-            ticks_ += e.value;
+        keys_ += isKey(e);
+        ticks_ += isTick(e);
         const GameState& now = game_.state();
         endings_.leftTheHouse += !before.isShown(Obj::ImageKoniec) && now.isShown(Obj::ImageKoniec);
         endings_.bomb += !before.isShown(Obj::ImageDead) && now.isShown(Obj::ImageDead);
@@ -82,37 +89,38 @@ public:
                 code = 65 + static_cast<int>(random_() % 26);
             const int held = 1 + static_cast<int>(random_() % 12);
             for (int i = 0; i < held; ++i) {
-                if (!play({Op::KeyDown, code}) || !play({Op::Walk}) || !tickOnTime())
+                if (!play(Event{event::KeyDown{code}}) || !play(Event{event::WalkTick{}}) || !tickOnTime())
                     return false;
             }
-            if (!play({Op::KeyUp, code}) || !tickOnTime())
+            if (!play(Event{event::KeyUp{code}}) || !tickOnTime())
                 return false;
             const unsigned roll = random_() % 1000;
             bool fine = true;
             if (roll < 20)
-                fine = play({Op::Use});
+                fine = play(Event{event::Use{}});
             else if (roll < 22)
-                fine = play({Op::Activate, 600 + static_cast<int>(random_() % 1400)});
+                fine = play(replay::Width{600 + static_cast<int>(random_() % 1400)}) &&
+                       play(Event{event::Activate{}});
             else if (roll < 23)
-                fine = play({Op::Activate, robust::CheckedGame::kOuterWidth});
+                fine = play(replay::Width{kUsualOuterWidth}) && play(Event{event::Activate{}});
             else if (breakCues && roll < 30)
-                fine = play({Op::Fail, static_cast<int>(random_() % kCueCount)});
+                fine = play(replay::Fail{cueNumbered(static_cast<int>(random_() % kCueCount))});
             else if (breakCues && roll < 36)
-                fine = play({Op::Heal, robust::kAllCues});
+                fine = play(replay::Heal{std::nullopt});
             if (!fine)
                 return false;
         }
         return true;
     }
 
-    bool playAll(const std::vector<Event>& events, std::size_t count) {
+    bool playAll(const std::vector<Command>& events, std::size_t count) {
         for (std::size_t i = 0; i < count && i < events.size(); ++i)
             if (!play(events[i]))
                 return false;
         return true;
     }
 
-    bool start() { return play({Op::Heal, robust::kAllCues}) && play({Op::Start}); }
+    bool start() { return play(replay::Heal{std::nullopt}) && play(Event{event::Start{}}); }
 
     long keys() const { return keys_; }
     long ticks() const { return ticks_; }
@@ -122,7 +130,9 @@ public:
 
 private:
     // One clock tick for every kKeysPerTick key events.
-    bool tickOnTime() { return keys_ < (ticks_ + 1) * kKeysPerTick || play({Op::Clock, 1}); }
+    bool tickOnTime() {
+        return keys_ < (ticks_ + 1) * kKeysPerTick || play(Event{event::ClockTick{}});
+    }
 
     CheckedGame game_;
     std::mt19937 random_;
@@ -133,9 +143,9 @@ private:
 
 TEST(ThreeHoursOfPlay, breakNoRuleEndEveryWayAndLeaveTheHeapAsTheFirstGamesLeftIt) {
     const auto playthrough =
-        scriptEvents(std::filesystem::path(MRKUZ_REPLAY_SCRIPTS) / "playthrough.txt");
+        scriptCommands(std::filesystem::path(MRKUZ_REPLAY_SCRIPTS) / "playthrough.txt");
     const auto bombEnding =
-        scriptEvents(std::filesystem::path(MRKUZ_FUZZ_SCRIPTS) / "bomb-ending.txt");
+        scriptCommands(std::filesystem::path(MRKUZ_FUZZ_SCRIPTS) / "bomb-ending.txt");
     Soak soak(20240611u);
 
     // One game of each kind, repeated: the whole quest, the bomb, a quest

@@ -5,12 +5,13 @@
 // with the real cue files. The process's memory is sampled every thirty
 // simulated seconds, and the heap in use at the start of every game (each
 // start has loaded the same cue, so these are comparable).
+#include "RecordingReporter.h"
 #include "ErrorBox.h"
 #include "Events.h"
 #include "GameWindows.h"
 #include "Memory.h"
 #include "SdlCuePlayer.h"
-#include "WindowDriver.h"
+#include "EventPlayer.h"
 
 #include <QtTest>
 #include <cstdio>
@@ -20,8 +21,7 @@
 #include <sstream>
 
 using namespace mrkuz;
-using robust::Event;
-using Op = Event::Op;
+using robust::Command;
 
 namespace {
 
@@ -29,17 +29,17 @@ constexpr long kSimulatedSeconds = MRKUZ_WINDOW_SOAK_MINUTES * 60;
 constexpr int kKeysPerSecond = 46; // as in three hours with half a million key events
 constexpr int kEventsPerPaint = 5;
 
-class CountingReporter final : public ui::ErrorReporter {
-public:
-    QStringList messages;
-    void report(const QString& message) override { messages << message; }
-};
-
+// The events of a replay script; the driver's own commands (width, fail,
+// heal) are left out, as the sound here is the real one.
 std::vector<Event> scriptEvents(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
-    return robust::eventsOfScript(text.str());
+    std::vector<Event> events;
+    for (const Command& c : robust::commandsOfScript(text.str()))
+        if (const auto* e = std::get_if<Event>(&c))
+            events.push_back(*e);
+    return events;
 }
 
 struct Sample {
@@ -63,13 +63,13 @@ void WindowSoak::minutesOfPlayInTheRealWindowLeaveItsMemoryFlat() {
         scriptEvents(std::filesystem::path(MRKUZ_FUZZ_SCRIPTS) / "bomb-ending.txt");
 
     SdlCuePlayer sound;
-    CountingReporter errors;
+    test::RecordingReporter errors;
     ui::GameWindows windows(sound, errors, MRKUZ_SOUND_DIR "/");
     ui::TMainForm& form = windows.MainForm;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.activateWindow();
-    soak::WindowDriver driver(form);
+    ui::EventPlayer driver(form);
 
     std::mt19937 random(20240612u);
     long ticks = 0, keys = 0, events = 0, bosses = 0, bombs = 0, doors = 0;
@@ -83,13 +83,12 @@ void WindowSoak::minutesOfPlayInTheRealWindowLeaveItsMemoryFlat() {
             QCoreApplication::processEvents();
         const GameState& now = form.game().state();
         if (const auto rule = robust::brokenInvariant(now); rule && broken.isEmpty())
-            broken = QString::fromStdString(robust::describe(e) + ": " + *rule);
+            broken = QString::fromStdString(describe(e) + ": " + *rule);
         bosses += !before.isShown(Obj::ImageBoss) && now.isShown(Obj::ImageBoss);
         bombs += !before.isShown(Obj::ImageDead) && now.isShown(Obj::ImageDead);
         doors += !before.isShown(Obj::ImageKoniec) && now.isShown(Obj::ImageKoniec);
-        if (e.op == Op::KeyDown || e.op == Op::KeyUp)
-            ++keys;
-        for (int i = 0; e.op == Op::Clock && i < e.value; ++i)
+        keys += std::holds_alternative<event::KeyDown>(e) || std::holds_alternative<event::KeyUp>(e);
+        if (std::holds_alternative<event::ClockTick>(e))
             if (++ticks % 60 == 0)
                 samples.push_back({ticks, soak::statusKiB("VmRSS"), soak::heapInUse()});
     };
@@ -104,20 +103,20 @@ void WindowSoak::minutesOfPlayInTheRealWindowLeaveItsMemoryFlat() {
                 const int code = choice < 5 ? kKeys[choice] : 48 + static_cast<int>(random() % 43);
                 const int held = 1 + static_cast<int>(random() % 8);
                 for (int i = 0; i < held; ++i, ++k) {
-                    play({Op::KeyDown, code});
+                    play(event::KeyDown{code});
                     if (k % 4 == 0)
-                        play({Op::Walk});
+                        play(event::WalkTick{});
                 }
-                play({Op::KeyUp, code});
+                play(event::KeyUp{code});
                 ++k;
                 if (random() % 50 == 0)
-                    play({Op::Use});
+                    play(event::Use{});
             }
-            play({Op::Clock, 1});
+            play(event::ClockTick{});
         }
     };
     auto oneGame = [&](int kind) {
-        play({Op::Start});
+        play(event::Start{});
         QCoreApplication::processEvents();
         starts.push_back({ticks, soak::statusKiB("VmRSS"), soak::heapInUse()});
         switch (kind) {

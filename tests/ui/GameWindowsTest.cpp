@@ -1,3 +1,4 @@
+#include "RecordingReporter.h"
 #include "GameWindows.h"
 
 #include "IdleWork.h"
@@ -12,11 +13,6 @@ using namespace mrkuz;
 using namespace mrkuz::ui;
 
 namespace {
-class NoBox final : public ErrorReporter {
-public:
-    void report(const QString&) override {}
-};
-
 QAction* menuItem(TMainForm& form, const char* name) {
     return form.findChild<QAction*>(QString::fromLatin1(name));
 }
@@ -25,7 +21,7 @@ QAction* menuItem(TMainForm& form, const char* name) {
 class GameWindowsTest : public QObject {
     Q_OBJECT
     test::RecordingCuePlayer sound;
-    NoBox noBox;
+    test::RecordingReporter noBox;
     std::unique_ptr<GameWindows> w;
 
 private slots:

@@ -1,3 +1,4 @@
+#include "RecordingReporter.h"
 #include "MainForm.h"
 
 #include "ErrorBox.h"
@@ -20,18 +21,6 @@ using namespace mrkuz::ui;
 
 namespace {
 
-// Counts the boxes shown; it can run something while "its box is open".
-class RecordingReporter final : public ErrorReporter {
-public:
-    QStringList messages;
-    std::function<void()> whileOpen;
-    void report(const QString& message) override {
-        messages << message;
-        if (whileOpen)
-            whileOpen();
-    }
-};
-
 // Collects the regions a widget is asked to paint.
 class PaintSpy : public QObject {
 public:
@@ -49,7 +38,7 @@ class MainFormTest : public QObject {
     Q_OBJECT
 
     test::RecordingCuePlayer sound;
-    RecordingReporter errors;
+    test::RecordingReporter errors;
     std::unique_ptr<TMainForm> form;
 
     GameState& state() { return form->game().state(); }
@@ -63,12 +52,16 @@ class MainFormTest : public QObject {
         return open;
     }
     QImage sceneImage() { return form->scene()->grab().toImage(); }
+    // A scene arranged in the game's state shows once the window has handled
+    // an event (here the release of a key the game has no use for).
+    void showArrangedScene() { QTest::keyRelease(form.get(), Qt::Key_F20); }
 
 private slots:
     void init() {
         sound = {};
         errors.messages.clear();
         errors.whileOpen = nullptr;
+        errors.mostOpenAtOnce = 0;
         form = std::make_unique<TMainForm>(sound, errors, "SOUND/");
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -220,6 +213,7 @@ private slots:
             state().shown[index(*objectNamed(shownObject.toStdString()))] = true;
         if (shownObject == "ImageWC")
             state().shown[index(Obj::ImageDom)] = false;
+        showArrangedScene();
         QCOMPARE(menuOpensAt(form->scene(), point), opens);
     }
 
@@ -232,6 +226,7 @@ private slots:
 
     void nothingOpensWhereNoControlIsShown() {
         state().shown[index(Obj::ImageDom)] = false;
+        showArrangedScene();
         QVERIFY(!menuOpensAt(form->scene(), QPoint(400, 100)));
     }
 
@@ -327,15 +322,19 @@ private slots:
         QCOMPARE(state().timeLeft, 300); // the reset before the cue stands
     }
 
-    void neverMoreThanOneErrorBoxAtATime() {
+    void neverMoreThanOneErrorBoxAtATimeWhileTheClockKeepsTime() {
         sound.failEverything = true;
         errors.whileOpen = [this] {
-            form->Label1Click(); // a click that got through, or a late tick
-            form->Timer1Timer();
+            form->Label1Click(); // a click that got through
+            for (int second = 0; second < 40; ++second)
+                form->Timer1Timer(); // the box left open for 40 seconds
+            QCOMPARE(state().timeLeft, 300); // nothing runs under the box
         };
         form->Label1Click();
         QCOMPARE(errors.messages.size(), 1);
-        QCOMPARE(state().timeLeft, 300); // the clock waits while the box is open
+        QCOMPARE(errors.mostOpenAtOnce, 1);
+        QCOMPARE(state().timeLeft, 260); // the 40 seconds were taken off once it closed
+        QCOMPARE(form->statusBar()->timeBar()->value(), 260);
         errors.whileOpen = nullptr;
         form->Label1Click();
         QCOMPARE(errors.messages.size(), 2); // the next failure shows its own box

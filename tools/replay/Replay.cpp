@@ -1,6 +1,9 @@
 #include "Replay.h"
 
+#include <cstdint>
+#include <ios>
 #include <istream>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -23,53 +26,24 @@ std::vector<Cue> ScriptedCuePlayer::takeAskedFor() {
     return std::exchange(asked_, {});
 }
 
-Replay::Replay(std::string soundDir) : game_(player_, std::move(soundDir)) {
+RulesTarget::RulesTarget(std::string soundDir) : game_(cues(), std::move(soundDir)) {
     game_.FormActivate(outerWidth_);
 }
 
-// A cue that cannot be played ends the handler; the window then shows one
-// error box and carries on.
-template <class Handler> void Replay::guarded(Handler&& handler) {
+void RulesTarget::play(const Event& event) {
+    // The window catches the error, shows it in one box and carries on.
     try {
-        handler();
+        apply(game_, event, outerWidth_);
     } catch (const CueError&) {
         ++errors_;
     }
 }
 
-void Replay::run(const Command& command, std::ostream& out) {
-    struct Visitor {
-        Replay& r;
-        std::ostream& out;
-        void operator()(const KeyDown& k) {
-            r.guarded([&] { r.game_.FormKeyDown(k.key); });
-        }
-        void operator()(const KeyUp& k) {
-            r.guarded([&] { r.game_.FormKeyUp(k.key); });
-        }
-        void operator()(const Use&) {
-            r.guarded([&] { r.game_.UseClick(); });
-        }
-        void operator()(const Start&) {
-            r.guarded([&] { r.game_.Label1Click(); });
-        }
-        void operator()(const ClockTick&) {
-            r.guarded([&] { r.game_.Timer1Timer(); });
-        }
-        void operator()(const WalkTick&) {
-            if (r.game_.state().walkArmed)
-                r.game_.TimerFazyTimer();
-        }
-        void operator()(const Activate&) { r.game_.FormActivate(r.outerWidth_); }
-        void operator()(const Width& w) { r.outerWidth_ = w.outerWidth; }
-        void operator()(const Fail& f) { r.player_.setFailing(f.cue, true); }
-        void operator()(const Heal& h) { r.player_.setFailing(h.cue, false); }
-        void operator()(const Dump&) { out << r.dump() << '\n'; }
-    };
-    std::visit(Visitor{*this, out}, command);
-}
-
 namespace {
+
+template <class... Fs> struct Overloaded : Fs... {
+    using Fs::operator()...;
+};
 
 const char* colourName(StartColour c) {
     switch (c) {
@@ -91,8 +65,22 @@ nlohmann::ordered_json pictureName(const std::optional<Obj>& picture) {
 
 } // namespace
 
-std::string Replay::dump() {
-    const GameState& s = game_.state();
+void run(Target& target, const Command& command, std::ostream& out) {
+    std::visit(Overloaded{
+                   [&](const Event& e) { target.play(e); },
+                   [&](const Width& w) { target.setOuterWidth(w.outerWidth); },
+                   [&](const Fail& f) { target.cues().setFailing(f.cue, true); },
+                   [&](const Heal& h) { target.cues().setFailing(h.cue, false); },
+                   [&](const Dump&) {
+                       out << dumpLine(target.shown(), target.cues().takeAskedFor(),
+                                       target.errors())
+                           << '\n';
+                   },
+               },
+               command);
+}
+
+std::string dumpLine(const GameState& s, const std::vector<Cue>& cues, int errors) {
     nlohmann::ordered_json j;
     j["QuestStage"] = s.QuestStage;
     j["BathroomDark"] = s.BathroomDark;
@@ -116,28 +104,58 @@ std::string Replay::dump() {
     j["text"] = s.statusText;
     j["startColour"] = colourName(s.startColour);
     j["walkArmed"] = s.walkArmed;
-    auto cues = nlohmann::ordered_json::array();
-    for (Cue c : player_.takeAskedFor())
-        cues.push_back(numberOf(c));
-    j["cues"] = std::move(cues);
-    j["errors"] = errors_;
+    auto numbers = nlohmann::ordered_json::array();
+    for (Cue c : cues)
+        numbers.push_back(numberOf(c));
+    j["cues"] = std::move(numbers);
+    j["errors"] = errors;
     return j.dump();
 }
 
-int runScript(std::istream& in, std::ostream& out, std::ostream& err, const std::string& soundDir) {
-    Replay replay(soundDir);
+int runScript(std::istream& in, std::ostream& out, std::ostream& err, Target& target) {
+    // A read that fails (or a line too long for memory) must not look like
+    // the end of the script: let it throw out of getline.
+    in.exceptions(std::ios::badbit);
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        const Parsed parsed = parseLine(line);
-        if (!parsed.error.empty()) {
-            out.flush();
-            err << "line " << number << ": " << parsed.error << '\n';
-            return 2;
+    // 64 bits: a script of more lines than an int counts is still numbered.
+    std::uint64_t number = 0;
+    try {
+        while (std::getline(in, line)) {
+            ++number;
+            const Parsed parsed = parseLine(line);
+            if (!parsed.error.empty()) {
+                out.flush();
+                err << "line " << number << ": " << parsed.error << '\n';
+                return 2;
+            }
+            if (parsed.command)
+                run(target, *parsed.command, out);
+            if (!out) {
+                err << "cannot write the dump of line " << number << '\n';
+                return 2;
+            }
         }
-        if (parsed.command)
-            replay.run(*parsed.command, out);
+    } catch (const std::bad_alloc&) {
+        err << "line " << number + 1 << ": too long to read\n";
+        return 2;
+    } catch (const std::ios_base::failure&) {
+        err << "cannot read the script after line " << number << '\n';
+        return 2;
+    }
+    if (!in.eof()) {
+        err << "cannot read the script after line " << number << '\n';
+        return 2;
+    }
+    if (!out.flush()) {
+        err << "cannot write the dumps\n";
+        return 2;
     }
     return 0;
+}
+
+int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
+    RulesTarget rules;
+    return runScript(in, out, err, rules);
 }
 
 } // namespace mrkuz::replay

@@ -35,19 +35,34 @@ std::optional<int> number(std::string_view word, long lo, long hi) {
 
 constexpr int kMaxKeyCode = 0xFFFF;
 
+struct NamedKey {
+    std::string_view name;
+    int code;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {"space", 32}, {"left", 37}, {"up", 38}, {"right", 39}, {"down", 40},
+};
+
 std::optional<int> keyCode(std::string_view word) {
-    struct Named {
-        std::string_view name;
-        int code;
-    };
-    static constexpr Named kNames[] = {
-        {"space", 32}, {"left", 37}, {"up", 38}, {"right", 39}, {"down", 40},
-    };
-    for (const Named& n : kNames)
+    for (const NamedKey& n : kNamedKeys)
         if (word == n.name)
             return n.code;
     return number(word, 0, kMaxKeyCode);
 }
+
+// The lines that take no argument.
+struct PlainCommand {
+    std::string_view name;
+    Command command;
+};
+const PlainCommand kPlain[] = {
+    {"use", Event{event::Use{}}},
+    {"start", Event{event::Start{}}},
+    {"clock", Event{event::ClockTick{}}},
+    {"walk", Event{event::WalkTick{}}},
+    {"activate", Event{event::Activate{}}},
+    {"dump", Dump{}},
+};
 
 Parsed fine(Command c) {
     return {std::move(c), {}};
@@ -56,7 +71,35 @@ Parsed wrong(std::string reason) {
     return {std::nullopt, std::move(reason)};
 }
 
+template <class... Fs> struct Overloaded : Fs... {
+    using Fs::operator()...;
+};
+
+std::string cueWord(const std::optional<Cue>& cue) {
+    return cue ? std::to_string(numberOf(*cue)) : std::string("all");
+}
+
 } // namespace
+
+std::string quoted(std::string_view word) {
+    // Enough to recognise the word by; a line of megabytes is not echoed.
+    constexpr std::size_t kShown = 40;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = "'";
+    for (std::size_t i = 0; i < word.size() && i < kShown; ++i) {
+        const auto byte = static_cast<unsigned char>(word[i]);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+            out += static_cast<char>(byte);
+        } else {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        }
+    }
+    if (word.size() > kShown)
+        out += "...";
+    return out + "'";
+}
 
 Parsed parseLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r')
@@ -66,59 +109,56 @@ Parsed parseLine(std::string_view line) {
         return {};
 
     const std::string_view verb = w[0];
-    const std::string quoted = "'" + std::string(verb) + "'";
-
-    struct PlainCommand {
-        std::string_view name;
-        Command (*make)();
-    };
-    static constexpr PlainCommand kPlain[] = {
-        {"use", []() -> Command { return Use{}; }},
-        {"start", []() -> Command { return Start{}; }},
-        {"clock", []() -> Command { return ClockTick{}; }},
-        {"walk", []() -> Command { return WalkTick{}; }},
-        {"activate", []() -> Command { return Activate{}; }},
-        {"dump", []() -> Command { return Dump{}; }},
-    };
     for (const PlainCommand& plain : kPlain) {
         if (verb != plain.name)
             continue;
         if (w.size() != 1)
-            return wrong(quoted + " takes no argument");
-        return fine(plain.make());
+            return wrong(quoted(verb) + " takes no argument");
+        return fine(plain.command);
     }
 
     if (verb == "down" || verb == "up") {
         if (w.size() != 2)
-            return wrong(quoted + " takes one key");
+            return wrong(quoted(verb) + " takes one key");
         const auto k = keyCode(w[1]);
         if (!k)
-            return wrong("bad key '" + std::string(w[1]) +
-                         "': a code 0 to 65535 or space, left, up, right, down");
-        return verb == "down" ? fine(KeyDown{*k}) : fine(KeyUp{*k});
+            return wrong("bad key " + quoted(w[1]) +
+                         ": a code 0 to 65535 or space, left, up, right, down");
+        return verb == "down" ? fine(Event{event::KeyDown{*k}}) : fine(Event{event::KeyUp{*k}});
     }
     if (verb == "width") {
         if (w.size() != 2)
             return wrong("'width' takes one number of pixels");
         const auto n = number(w[1], 0, std::numeric_limits<int>::max());
         if (!n)
-            return wrong("bad width '" + std::string(w[1]) +
-                         "': a whole number of pixels, 0 or more");
+            return wrong("bad width " + quoted(w[1]) + ": a whole number of pixels, 0 or more");
         return fine(Width{*n});
     }
     if (verb == "fail" || verb == "heal") {
         if (w.size() != 2)
-            return wrong(quoted + " takes a cue number or 'all'");
+            return wrong(quoted(verb) + " takes a cue number or 'all'");
         std::optional<Cue> cue;
         if (w[1] != "all") {
             const auto n = number(w[1], 0, kCueCount - 1);
             cue = n ? cueNumbered(*n) : std::nullopt;
             if (!cue)
-                return wrong("bad cue '" + std::string(w[1]) + "': 0 to 23 or 'all'");
+                return wrong("bad cue " + quoted(w[1]) + ": 0 to 23 or 'all'");
         }
         return verb == "fail" ? fine(Fail{cue}) : fine(Heal{cue});
     }
-    return wrong("unknown command " + quoted);
+    return wrong("unknown command " + quoted(verb));
+}
+
+std::string describe(const Command& command) {
+    return std::visit(
+        Overloaded{
+            [](const Event& e) { return mrkuz::describe(e); },
+            [](const Width& w) { return "width " + std::to_string(w.outerWidth); },
+            [](const Fail& f) { return "fail " + cueWord(f.cue); },
+            [](const Heal& h) { return "heal " + cueWord(h.cue); },
+            [](const Dump&) { return std::string("dump"); },
+        },
+        command);
 }
 
 } // namespace mrkuz::replay

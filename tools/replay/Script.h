@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cue.h"
+#include "Event.h"
 
 #include <optional>
 #include <string>
@@ -9,39 +10,16 @@
 
 namespace mrkuz::replay {
 
-// One line of a replay script, parsed.
-struct KeyDown {
-    int key;
-    bool operator==(const KeyDown&) const = default;
-};
-struct KeyUp {
-    int key;
-    bool operator==(const KeyUp&) const = default;
-};
-struct Use {
-    bool operator==(const Use&) const = default;
-};
-struct Start {
-    bool operator==(const Start&) const = default;
-};
-struct ClockTick {
-    bool operator==(const ClockTick&) const = default;
-};
-struct WalkTick {
-    bool operator==(const WalkTick&) const = default;
-};
-struct Activate {
-    bool operator==(const Activate&) const = default;
-};
-struct Width {
+// The driver's own commands, beside the game's events.
+struct Width { // the outer width that the next activation takes
     int outerWidth;
     bool operator==(const Width&) const = default;
 };
-struct Fail {
+struct Fail { // from now on this cue's file cannot be opened; no cue: every cue
     std::optional<Cue> cue;
     bool operator==(const Fail&) const = default;
-}; // no cue: every cue
-struct Heal {
+};
+struct Heal { // the cue's file opens again
     std::optional<Cue> cue;
     bool operator==(const Heal&) const = default;
 };
@@ -49,8 +27,9 @@ struct Dump {
     bool operator==(const Dump&) const = default;
 };
 
-using Command = std::variant<KeyDown, KeyUp, Use, Start, ClockTick, WalkTick, Activate, Width, Fail,
-                             Heal, Dump>;
+// One line of a replay script, parsed: an event for the game, or one of the
+// driver's commands.
+using Command = std::variant<Event, Width, Fail, Heal, Dump>;
 
 // The outcome of parsing a line: nothing to do (blank or comment), a
 // command, or the reason the line is wrong.
@@ -60,5 +39,12 @@ struct Parsed {
 };
 
 Parsed parseLine(std::string_view line);
+
+// The command as a line of the language; parseLine() reads it back.
+std::string describe(const Command& command);
+
+// A word of the input as an error message shows it: in quotes, bytes that
+// are not printable ASCII as \xNN, and cut short when it is long.
+std::string quoted(std::string_view word);
 
 } // namespace mrkuz::replay

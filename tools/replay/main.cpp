@@ -1,15 +1,61 @@
-// mrkuz-replay: plays a script of window events against the game rules and
-// prints the state as JSON wherever the script says "dump".
+// mrkuz-replay: plays a script of window events against the game rules (or,
+// with --window, through the real main window) and prints the state as JSON
+// wherever the script says "dump".
 #include "Replay.h"
-#include "SoundDir.h"
 
-#include <filesystem>
+#include <cstring>
 #include <iostream>
+#include <memory>
 
-int main(int /*argc*/, char** argv) {
+#ifdef MRKUZ_REPLAY_WINDOW
+#include "WindowTarget.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr const char* kUsage = "usage: mrkuz-replay [--window] < script";
+
+#ifdef MRKUZ_REPLAY_WINDOW
+// Qt ends the program with a fatal message when it cannot open the window
+// system it was given; say so in one line and leave with status 1 instead
+// of an abort.
+void fatalIsAnError(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg)
+        return; // the driver's output is its dumps, nothing else
+    const QByteArray text = message.simplified().toLocal8Bit();
+    std::fprintf(stderr, "mrkuz-replay: cannot open a window system: %s\n", text.constData());
+    std::fflush(stderr);
+    _exit(1);
+}
+
+int runInWindow(int argc, char** argv) {
+    qInstallMessageHandler(fatalIsAnError);
+    QApplication app(argc, argv);
+    mrkuz::replay::WindowTarget window;
+    return mrkuz::replay::runScript(std::cin, std::cout, std::cerr, window);
+}
+#endif
+
+} // namespace
+
+int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    std::error_code ec;
-    const auto self = std::filesystem::canonical("/proc/self/exe", ec);
-    const std::string soundDir = mrkuz::soundDirFor(ec ? std::string(argv[0]) : self.string());
-    return mrkuz::replay::runScript(std::cin, std::cout, std::cerr, soundDir);
+    const bool window = argc == 2 && std::strcmp(argv[1], "--window") == 0;
+    if (argc > 1 && !window) {
+        std::cerr << kUsage << '\n';
+        return 2;
+    }
+    if (window) {
+#ifdef MRKUZ_REPLAY_WINDOW
+        return runInWindow(argc, argv);
+#else
+        std::cerr << "mrkuz-replay: built without the window\n";
+        return 2;
+#endif
+    }
+    return mrkuz::replay::runScript(std::cin, std::cout, std::cerr);
 }

@@ -3,12 +3,11 @@
 //
 //   mrkuz-screenshot OUT.png < script
 #include "ErrorBox.h"
-#include "Keys.h"
+#include "EventPlayer.h"
 #include "MainForm.h"
 #include "Script.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPixmap>
 #include <iostream>
 #include <string>
@@ -26,11 +25,6 @@ public:
     void report(const QString& message) override { std::cerr << message.toStdString() << '\n'; }
 };
 
-void send(QWidget& to, QEvent::Type type, int virtualKey) {
-    QKeyEvent event(type, mrkuz::ui::qtKeyOf(virtualKey), Qt::NoModifier);
-    QCoreApplication::sendEvent(&to, &event);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -45,29 +39,20 @@ int main(int argc, char** argv) {
     form.show();
     QCoreApplication::processEvents();
 
+    // Events go to the window as the player and its timers would send them;
+    // the driver's own commands mean nothing here (the sound is silent).
+    mrkuz::ui::EventPlayer player(form);
     std::string line;
-    for (int number = 1; std::getline(std::cin, line); ++number) {
-        using namespace mrkuz::replay;
-        const Parsed parsed = parseLine(line);
+    for (long number = 1; std::getline(std::cin, line); ++number) {
+        const mrkuz::replay::Parsed parsed = mrkuz::replay::parseLine(line);
         if (!parsed.error.empty()) {
             std::cerr << "line " << number << ": " << parsed.error << '\n';
             return 2;
         }
         if (!parsed.command)
             continue;
-        const Command& c = *parsed.command;
-        if (auto* k = std::get_if<KeyDown>(&c))
-            send(form, QEvent::KeyPress, k->key);
-        else if (auto* k = std::get_if<KeyUp>(&c))
-            send(form, QEvent::KeyRelease, k->key);
-        else if (std::holds_alternative<Use>(c))
-            form.UseClick();
-        else if (std::holds_alternative<Start>(c))
-            form.Label1Click();
-        else if (std::holds_alternative<ClockTick>(c))
-            form.Timer1Timer();
-        else if (std::holds_alternative<WalkTick>(c) && form.walkingTimer().isActive())
-            form.TimerFazyTimer();
+        if (const auto* event = std::get_if<mrkuz::Event>(&*parsed.command))
+            player.play(*event);
         QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();

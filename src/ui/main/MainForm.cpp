@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <exception>
+#include <utility>
 
 namespace mrkuz::ui {
 
@@ -45,9 +46,11 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
     client->setAutoFillBackground(true);
     client->setBackgroundRole(QPalette::Button);
     client->setFocusPolicy(Qt::NoFocus);
-    scene_ = new SceneView(game_.state(), pictures_, client);
+    // The controls draw what the window last showed, which mirror() brings
+    // up to date after every event.
+    scene_ = new SceneView(mirrored_, pictures_, client);
     scene_->move(0, 0);
-    panel1_ = new StatusPanel(game_.state(), pictures_, client);
+    panel1_ = new StatusPanel(mirrored_, pictures_, client);
     panel1_->move(0, kSceneSize.height());
     setCentralWidget(client);
 
@@ -138,12 +141,23 @@ template <class Handler> void TMainForm::handle(Handler&& handler) {
 
 void TMainForm::report(const QString& message) {
     // The box is modal, so keys and clicks cannot reach the game while it is
-    // open, and the clock waits; a second box can never pile up on the first.
+    // open; a second box can never pile up on the first.
     if (errorBoxOpen_)
         return;
     errorBoxOpen_ = true;
     errors_.report(message);
     errorBoxOpen_ = false;
+    // The clock kept time while the box was up: the seconds that passed
+    // meanwhile are taken off now, one tick each. A tick that fails again
+    // shows its box from here, and the loop goes on after it.
+    if (catchingUp_)
+        return;
+    catchingUp_ = true;
+    while (ticksWhileBoxOpen_ > 0) {
+        --ticksWhileBoxOpen_;
+        handle([this] { game_.Timer1Timer(); });
+    }
+    catchingUp_ = false;
 }
 
 void TMainForm::mirror() {
@@ -183,8 +197,10 @@ void TMainForm::Oprogramie1Click() {
 }
 
 void TMainForm::Timer1Timer() {
-    if (errorBoxOpen_)
+    if (errorBoxOpen_) {
+        ++ticksWhileBoxOpen_; // runs once the box is closed
         return;
+    }
     handle([this] { game_.Timer1Timer(); });
 }
 
@@ -192,10 +208,35 @@ void TMainForm::TimerFazyTimer() {
     handle([this] { game_.TimerFazyTimer(); });
 }
 
+ShownControl TMainForm::shownControl(Obj obj) const {
+    if (auto shown = scene_->shownControl(obj))
+        return *shown;
+    return panel1_->shownControl(obj).value_or(ShownControl{});
+}
+
+int TMainForm::outerWidth() const {
+    return outerWidthOverride_.value_or(frameGeometry().width());
+}
+
+void TMainForm::activate() {
+    handle([this] { game_.FormActivate(outerWidth()); });
+}
+
 bool TMainForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
-        handle([this] { game_.FormActivate(frameGeometry().width()); });
+        activate();
     return QMainWindow::event(event);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Showing the window activates it, so the game has its width before the
+    // first key. A window system that activates it later (or a window
+    // manager that frames it) runs the handler again with the real width;
+    // one that never does (no window manager at all) still leaves a game
+    // that walks.
+    if (!std::exchange(shownOnce_, true))
+        activate();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -38,6 +39,13 @@ public:
     const QTimer& walkingTimer() const { return timerFazy_; }
     const QTimer& clock() const { return timer1_; }
 
+    // What one of the window's picture controls shows.
+    ShownControl shownControl(Obj obj) const;
+
+    // The outer width that activations take, in place of the window's own
+    // frame width (which a script cannot choose); nothing: the real one.
+    void setOuterWidthForActivation(std::optional<int> width) { outerWidthOverride_ = width; }
+
     // Handlers of the menus, the START label and the timers.
     void Label1Click();
     void UseClick();
@@ -49,6 +57,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -59,11 +68,17 @@ private:
     template <class Handler> void handle(Handler&& handler);
     void mirror();
     void report(const QString& message);
+    void activate();
+    int outerWidth() const;
 
     Game game_;
     GameState mirrored_;
     ErrorReporter& errors_;
     bool errorBoxOpen_ = false;
+    bool catchingUp_ = false;
+    int ticksWhileBoxOpen_ = 0;
+    bool shownOnce_ = false;
+    std::optional<int> outerWidthOverride_;
     PictureStore pictures_;
     SceneView* scene_;
     StatusPanel* panel1_;

@@ -114,6 +114,17 @@ ControlView viewOf(const Control& control, const GameState& state, const Picture
     return view;
 }
 
+std::optional<ShownControl> shownControl(Obj obj, std::span<const Control> layers,
+                                         const GameState& state, const PictureStore& pictures) {
+    for (const Control& c : layers) {
+        if (c.obj != obj)
+            continue;
+        const ControlView view = viewOf(c, state, pictures);
+        return ShownControl{state.isShown(obj), view.rect, view.picture};
+    }
+    return std::nullopt;
+}
+
 void markChanges(QWidget& widget, std::span<const Control> layers, const GameState& before,
                  const GameState& now, const PictureStore& pictures) {
     for (const Control& c : layers) {

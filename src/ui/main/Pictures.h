@@ -65,6 +65,18 @@ void markChanges(QWidget& widget, std::span<const Control> layers, const GameSta
 void paintControls(QPainter& painter, std::span<const Control> layers, const GameState& state,
                    PictureStore& pictures, const QRegion& dirty);
 
+// What a control shows: its visible flag, its box and the picture it holds.
+struct ShownControl {
+    bool visible = false;
+    QRect box;
+    std::optional<Obj> picture;
+};
+
+// The control `obj` of `layers` as `state` shows it; nothing when it is not
+// one of them.
+std::optional<ShownControl> shownControl(Obj obj, std::span<const Control> layers,
+                                         const GameState& state, const PictureStore& pictures);
+
 // The picture a control holds: a copy it was given, or its own.
 std::optional<Obj> pictureHeldBy(Obj control, const GameState& state);
 

@@ -40,6 +40,10 @@ std::optional<Control> SceneView::controlAt(QPoint point) const {
     return std::nullopt;
 }
 
+std::optional<ShownControl> SceneView::shownControl(Obj obj) const {
+    return ui::shownControl(obj, sceneLayers(), state_, pictures_);
+}
+
 void SceneView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::RightButton)
         return QWidget::mouseReleaseEvent(event);

@@ -21,6 +21,9 @@ public:
     // included; none where only the window's face shows.
     std::optional<Control> controlAt(QPoint point) const;
 
+    // What one of the scene's controls shows; nothing for another control.
+    std::optional<ShownControl> shownControl(Obj obj) const;
+
 signals:
     void contextMenuWanted(QPoint globalPos);
 

@@ -1,6 +1,7 @@
 #include "StatusPanel.h"
 
 #include "Fonts.h"
+#include "TimeBar.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -40,6 +41,7 @@ QSize StartLabel::sizeHint() const {
 }
 
 void StartLabel::setColour(StartColour colour) {
+    startColour_ = colour;
     const QColor c = colourOf(colour, palette());
     if (c == colour_)
         return;
@@ -119,7 +121,7 @@ StatusPanel::StatusPanel(const GameState& state, PictureStore& pictures, QWidget
     slotsOverText_ = new SlotsOverText(state, pictures, this);
     slotsOverText_->setGeometry(rect());
 
-    progressBar1_ = new QProgressBar(this);
+    progressBar1_ = new TimeBar(this);
     progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
     progressBar1_->setGeometry(kProgressBar1);
     progressBar1_->setRange(0, kFullTime);
@@ -149,11 +151,19 @@ void StatusPanel::showChanges(const GameState& before, const GameState& now) {
     markChanges(*slotsOverText_, statusLayersAboveText(), before, now, pictures_);
 }
 
+std::optional<ShownControl> StatusPanel::shownControl(Obj obj) const {
+    for (auto layers : {statusLayersBelowText(), statusLayersAboveText()})
+        if (auto shown = ui::shownControl(obj, layers, state_, pictures_))
+            return shown;
+    return std::nullopt;
+}
+
 void StatusPanel::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    // Bevel1: a raised box around the START label.
-    const QRect bevel = kBevel1.adjusted(0, 0, -1, -1);
+    // Bevel1: a raised box around the START label. QRect's right() and
+    // bottom() are its last pixels, so the lines cover all 49 x 25.
+    const QRect bevel = kBevel1;
     painter.setPen(palette().color(QPalette::Light));
     painter.drawLine(bevel.topLeft(), bevel.topRight());
     painter.drawLine(bevel.topLeft(), bevel.bottomLeft());

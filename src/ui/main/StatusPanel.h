@@ -17,6 +17,7 @@ public:
     explicit StartLabel(QWidget* parent);
     void setColour(StartColour colour);
     QColor colour() const { return colour_; }
+    StartColour startColour() const { return startColour_; }
     QSize sizeHint() const override;
 
 signals:
@@ -29,6 +30,7 @@ protected:
 
 private:
     QColor colour_;
+    StartColour startColour_ = StartColour::WindowText;
 };
 
 // The status bar `Panel1`: the START label in its bevel, the time bar, the
@@ -40,6 +42,9 @@ public:
 
     // Brings the controls up to date with `now`, redrawing only what changed.
     void showChanges(const GameState& before, const GameState& now);
+
+    // What one of the bar's picture controls shows; nothing for another.
+    std::optional<ShownControl> shownControl(Obj obj) const;
 
     StartLabel* startLabel() const { return label1_; }
     QLabel* statusText() const { return labelTekst_; }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QProgressBar>
+
+namespace mrkuz::ui {
+
+// The time bar `ProgressBar1`: a sunken trough filled from the left with
+// blocks, like the classic progress bars. Its edge follows the value to the
+// fraction of a pixel (the last column is blended), so the bar moves at
+// every tick of the clock, a second being less than a pixel of its width;
+// Qt's own bar repaints only once a whole chunk has changed.
+class TimeBar : public QProgressBar {
+    Q_OBJECT
+public:
+    explicit TimeBar(QWidget* parent);
+
+    // The filled part of the trough, in pixels, fractions included.
+    double filledWidth() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace mrkuz::ui
