@@ -5,9 +5,7 @@
 namespace mrkuz {
 
 namespace {
-template <class... Fs> struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
+template <class... Fs> struct Overloaded : Fs... { using Fs::operator()...; };
 } // namespace
 
 void apply(Game& game, const Event& e, int outerWidth) {

@@ -37,8 +37,8 @@ struct Activate { // the main window becomes the active window
 };
 } // namespace event
 
-using Event = std::variant<event::KeyDown, event::KeyUp, event::Use, event::Start,
-                           event::ClockTick, event::WalkTick, event::Activate>;
+using Event = std::variant<event::KeyDown, event::KeyUp, event::Use, event::Start, event::ClockTick,
+                           event::WalkTick, event::Activate>;
 
 // The usual outer width of the main window: its client width of 745 pixels
 // and a 3-pixel frame on each side.

@@ -43,7 +43,7 @@ struct GameState {
     bool useEnabled = false;
     std::string statusText;
     StartColour startColour = StartColour::WindowText;
-    bool walkArmed = true;  // TimerFazy, armed as the window is created
+    bool walkArmed = true; // TimerFazy, armed as the window is created
 
     bool isShown(Obj o) const { return shown[index(o)]; }
 };

@@ -4,9 +4,9 @@
 // box with the sound library's own text; the game goes on in the state the
 // rules leave after that cue, and once the file is put right the same action
 // plays without a box.
-#include "RecordingReporter.h"
 #include "ErrorBox.h"
 #include "GameWindows.h"
+#include "RecordingReporter.h"
 #include "SdlCuePlayer.h"
 #include "StatusPanel.h"
 #include "WaveBytes.h"

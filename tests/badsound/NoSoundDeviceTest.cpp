@@ -3,12 +3,12 @@
 // error box comes. Run once with SDL's own choice of driver and once with
 // each of the usual drivers named, none of which has anything to play on
 // here.
-#include "RecordingReporter.h"
 #include "ErrorBox.h"
+#include "EventPlayer.h"
 #include "Events.h"
 #include "GameWindows.h"
+#include "RecordingReporter.h"
 #include "SdlCuePlayer.h"
-#include "EventPlayer.h"
 
 #include <QtTest>
 #include <cstdio>
@@ -17,8 +17,7 @@
 
 using namespace mrkuz;
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 class NoSoundDevice : public QObject {
     Q_OBJECT

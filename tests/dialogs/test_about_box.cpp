@@ -323,6 +323,25 @@ private slots:
         QCOMPARE(box->Comments->width(), 137);
         QVERIFY(box->Comments->wordWrap());
     }
+
+    // The one-line labels end where their boxes end, well inside the panel's
+    // bevels, whatever the font makes of their text.
+    void theOneLineLabelsKeepTheirBoxes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("box");
+        QTest::newRow("Label1") << "Label1" << QRect(112, 64, 127, 13);
+        QTest::newRow("Version") << "Version" << QRect(112, 87, 62, 13);
+    }
+    void theOneLineLabelsKeepTheirBoxes() {
+        QFETCH(QString, name);
+        QFETCH(QRect, box);
+        auto* label = this->box->Panel1->findChild<QLabel*>(name);
+        QVERIFY(label);
+        QCOMPARE(label->pos(), box.topLeft());
+        QVERIFY2(label->width() <= box.width(), qPrintable(QString::number(label->width())));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        QVERIFY(box.right() <= this->box->Panel1->width() - 2 - 4);
+    }
 };
 
 QTEST_MAIN(AboutBoxTest)

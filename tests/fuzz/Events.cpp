@@ -11,9 +11,7 @@ namespace mrkuz::robust {
 
 namespace {
 
-template <class... Fs> struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
+template <class... Fs> struct Overloaded : Fs... { using Fs::operator()...; };
 
 // The first byte of a command, modulo kKinds.
 enum Kind : std::uint8_t {
@@ -165,10 +163,10 @@ std::string encode(const std::vector<Command>& commands) {
             i += run - 1;
             continue;
         }
-        std::visit(
-            Overloaded{
-                [&](const Event& e) {
-                    std::visit(Overloaded{
+        std::visit(Overloaded{
+                       [&](const Event& e) {
+                           std::visit(
+                               Overloaded{
                                    [&](const event::KeyDown& k) { putKey(out, true, k.key); },
                                    [&](const event::KeyUp& k) { putKey(out, false, k.key); },
                                    [&](const event::Use&) { put(out, kUse, 1); },
@@ -178,22 +176,22 @@ std::string encode(const std::vector<Command>& commands) {
                                    [&](const event::Activate&) { put(out, kActivate, 1); },
                                },
                                e);
-                },
-                [&](const replay::Width& w) {
-                    put(out, kWidth, 1);
-                    put(out, static_cast<std::uint32_t>(w.outerWidth), 4);
-                },
-                [&](const replay::Fail& f) {
-                    put(out, kFail, 1);
-                    put(out, byteOfCue(f.cue), 1);
-                },
-                [&](const replay::Heal& h) {
-                    put(out, kHeal, 1);
-                    put(out, byteOfCue(h.cue), 1);
-                },
-                [&](const replay::Dump&) {},
-            },
-            commands[i]);
+                       },
+                       [&](const replay::Width& w) {
+                           put(out, kWidth, 1);
+                           put(out, static_cast<std::uint32_t>(w.outerWidth), 4);
+                       },
+                       [&](const replay::Fail& f) {
+                           put(out, kFail, 1);
+                           put(out, byteOfCue(f.cue), 1);
+                       },
+                       [&](const replay::Heal& h) {
+                           put(out, kHeal, 1);
+                           put(out, byteOfCue(h.cue), 1);
+                       },
+                       [&](const replay::Dump&) {},
+                   },
+                   commands[i]);
     }
     return out;
 }

@@ -206,8 +206,8 @@ struct StageChange {
 
 TEST(StageTable, onlyTheQuestsOwnStepsAndStartMoveTheStage) {
     const Event use{event::Use{}}, space{event::KeyDown{key::kSpace}},
-        left{event::KeyDown{key::kLeft}}, right{event::KeyDown{key::kRight}},
-        start{event::Start{}}, tick{event::ClockTick{}};
+        left{event::KeyDown{key::kLeft}}, right{event::KeyDown{key::kRight}}, start{event::Start{}},
+        tick{event::ClockTick{}};
     const StageChange table[] = {
         {0, 1, use, true},     {0, 1, space, true},   {0, 1, left, false},  {1, 2, right, false},
         {3, 4, use, true},     {4, 5, left, true},    {4, 5, use, false},   {9, 10, left, true},

@@ -102,8 +102,9 @@ TEST(ReplayScript, slotsNameThePictureTheyHold) {
 }
 
 // The driver program itself, as outside checkers use it.
-Outcome runProgram(const std::string& scriptFile) {
-    const std::string command = std::string(MRKUZ_REPLAY) + " < " + scriptFile + " 2>/dev/null";
+Outcome runProgram(const std::string& scriptFile, const std::string& options = "") {
+    const std::string command = "QT_QPA_PLATFORM=offscreen " + std::string(MRKUZ_REPLAY) + " " +
+                                options + " < " + scriptFile + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return {-1, {}, {}};
@@ -132,6 +133,14 @@ TEST(ReplayProgram, playsTheWholeGameToTheCongratulationByKeysAlone) {
     for (const char* slot : {"ImageTemp", "ImageTemp2", "ImageTemp3", "ImageTemp4", "ImageTemp5",
                              "ImageTemp6", "ImageTemp7", "ImageTemp8"})
         EXPECT_FALSE(last["slots"][slot].is_null()) << slot;
+}
+
+TEST(ReplayProgram, playsThePlayThroughTheSameWayThroughTheRealWindow) {
+    const Outcome rules = runProgram(MRKUZ_SCRIPTS "/playthrough.txt");
+    const Outcome window = runProgram(MRKUZ_SCRIPTS "/playthrough.txt", "--window");
+    ASSERT_EQ(window.status, 0);
+    EXPECT_EQ(window.out, rules.out);
+    EXPECT_EQ(window.dumps().size(), 17u);
 }
 
 TEST(ReplayProgram, exitsWithTwoOnABadLine) {

@@ -49,14 +49,37 @@ TEST_P(AGoodLine, becomesItsCommand) {
     EXPECT_TRUE(*p.command == GetParam().command);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, AGoodLine,
-    ::testing::Values(GoodLine{"down 39", Event{event::KeyDown{39}}}, GoodLine{"down right", Event{event::KeyDown{39}}},
-                      GoodLine{"  up\tspace  ", Event{event::KeyUp{32}}}, GoodLine{"down 65535", Event{event::KeyDown{65535}}},
-                      GoodLine{"width 800\r", Width{800}}, GoodLine{"fail 0", Fail{Cue::GameWon}},
-                      GoodLine{"fail all", Fail{std::nullopt}},
-                      GoodLine{"heal 23", Heal{Cue::Boss}}, GoodLine{"walk", Event{event::WalkTick{}}},
-                      GoodLine{"clock", Event{event::ClockTick{}}}));
+INSTANTIATE_TEST_SUITE_P(Lines, AGoodLine,
+                         ::testing::Values(GoodLine{"down 39", Event{event::KeyDown{39}}},
+                                           GoodLine{"down right", Event{event::KeyDown{39}}},
+                                           GoodLine{"  up\tspace  ", Event{event::KeyUp{32}}},
+                                           GoodLine{"down 65535", Event{event::KeyDown{65535}}},
+                                           GoodLine{"width 800\r", Width{800}},
+                                           GoodLine{"fail 0", Fail{Cue::GameWon}},
+                                           GoodLine{"fail all", Fail{std::nullopt}},
+                                           GoodLine{"heal 23", Heal{Cue::Boss}},
+                                           GoodLine{"walk", Event{event::WalkTick{}}},
+                                           GoodLine{"clock", Event{event::ClockTick{}}}));
+
+TEST(ScriptLines, aBadWordIsShownEscapedAndCutShort) {
+    EXPECT_EQ(parseLine(std::string_view("jump\0\x1b[2J", 9)).error,
+              "unknown command 'jump\\x00\\x1B[2J'");
+    EXPECT_EQ(parseLine("down \xc5\x82").error,
+              "bad key '\\xC5\\x82': a code 0 to 65535 or space, left, up, right, down");
+    EXPECT_EQ(quoted("a\\b"), "'a\\x5Cb'") << "a backslash cannot pass for an escape";
+    const std::string longWord(100'000'000, 'x');
+    const std::string reason = parseLine(longWord).error;
+    EXPECT_EQ(reason, "unknown command '" + std::string(40, 'x') + "...'");
+}
+
+TEST(ScriptLines, everyCommandReadsBackFromItsDescription) {
+    for (const char* line : {"down 39", "up 65", "use", "start", "clock", "walk", "activate",
+                             "width 800", "fail 7", "fail all", "heal 23", "heal all", "dump"}) {
+        const Parsed p = parseLine(line);
+        ASSERT_TRUE(p.command) << line;
+        EXPECT_EQ(describe(*p.command), line);
+    }
+}
 
 TEST(ScriptLines, blankAndCommentLinesAreSkipped) {
     for (const char* line : {"", "   ", "\t", "# a comment", "#dump", "\r"}) {

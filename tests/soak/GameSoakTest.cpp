@@ -31,8 +31,8 @@ std::vector<Command> scriptCommands(const std::filesystem::path& path) {
 
 bool isKey(const Command& c) {
     const auto* e = std::get_if<Event>(&c);
-    return e && (std::holds_alternative<event::KeyDown>(*e) ||
-                 std::holds_alternative<event::KeyUp>(*e));
+    return e &&
+           (std::holds_alternative<event::KeyDown>(*e) || std::holds_alternative<event::KeyUp>(*e));
 }
 bool isTick(const Command& c) {
     const auto* e = std::get_if<Event>(&c);
@@ -89,7 +89,8 @@ public:
                 code = 65 + static_cast<int>(random_() % 26);
             const int held = 1 + static_cast<int>(random_() % 12);
             for (int i = 0; i < held; ++i) {
-                if (!play(Event{event::KeyDown{code}}) || !play(Event{event::WalkTick{}}) || !tickOnTime())
+                if (!play(Event{event::KeyDown{code}}) || !play(Event{event::WalkTick{}}) ||
+                    !tickOnTime())
                     return false;
             }
             if (!play(Event{event::KeyUp{code}}) || !tickOnTime())

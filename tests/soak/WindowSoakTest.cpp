@@ -5,13 +5,13 @@
 // with the real cue files. The process's memory is sampled every thirty
 // simulated seconds, and the heap in use at the start of every game (each
 // start has loaded the same cue, so these are comparable).
-#include "RecordingReporter.h"
 #include "ErrorBox.h"
+#include "EventPlayer.h"
 #include "Events.h"
 #include "GameWindows.h"
 #include "Memory.h"
+#include "RecordingReporter.h"
 #include "SdlCuePlayer.h"
-#include "EventPlayer.h"
 
 #include <QtTest>
 #include <cstdio>
@@ -87,7 +87,8 @@ void WindowSoak::minutesOfPlayInTheRealWindowLeaveItsMemoryFlat() {
         bosses += !before.isShown(Obj::ImageBoss) && now.isShown(Obj::ImageBoss);
         bombs += !before.isShown(Obj::ImageDead) && now.isShown(Obj::ImageDead);
         doors += !before.isShown(Obj::ImageKoniec) && now.isShown(Obj::ImageKoniec);
-        keys += std::holds_alternative<event::KeyDown>(e) || std::holds_alternative<event::KeyUp>(e);
+        keys +=
+            std::holds_alternative<event::KeyDown>(e) || std::holds_alternative<event::KeyUp>(e);
         if (std::holds_alternative<event::ClockTick>(e))
             if (++ticks % 60 == 0)
                 samples.push_back({ticks, soak::statusKiB("VmRSS"), soak::heapInUse()});

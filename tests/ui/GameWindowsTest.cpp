@@ -1,8 +1,8 @@
-#include "RecordingReporter.h"
 #include "GameWindows.h"
 
 #include "IdleWork.h"
 #include "RecordingCuePlayer.h"
+#include "RecordingReporter.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,9 +1,9 @@
-#include "RecordingReporter.h"
 #include "MainForm.h"
 
 #include "ErrorBox.h"
 #include "Layout.h"
 #include "RecordingCuePlayer.h"
+#include "RecordingReporter.h"
 #include "SceneView.h"
 #include "StatusPanel.h"
 
@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QProgressBar>
+#include <QScreen>
 #include <QtTest>
 #include <memory>
 
@@ -255,6 +256,72 @@ private slots:
         QCOMPARE(text->width(), text->fontMetrics().horizontalAdvance(text->text()));
     }
 
+    // What the screen shows of the time bar: the window's own pixels, as
+    // its last paint left them.
+    QImage timeBarOnScreen() {
+        QCoreApplication::processEvents();
+        const QRect bar(form->statusBar()->timeBar()->mapTo(form.get(), QPoint(0, 0)),
+                        form->statusBar()->timeBar()->size());
+        return form->screen()->grabWindow(form->winId()).toImage().copy(bar);
+    }
+
+    void theTimeBarMovesOnTheScreenAtEveryTick() {
+        QImage before = timeBarOnScreen();
+        QCOMPARE(before.size(), QSize(289, 8));
+        for (int ticks : {1, 2, 10}) {
+            form->Timer1Timer();
+            const QImage after = timeBarOnScreen();
+            QVERIFY2(after != before, qPrintable(QStringLiteral("tick %1").arg(ticks)));
+            before = after;
+        }
+    }
+
+    void theTimeBarIsFilledFromTheLeftInBlocks() {
+        for (int i = 0; i < 150; ++i)
+            form->Timer1Timer();
+        const QImage bar = form->statusBar()->timeBar()->grab().toImage();
+        const QColor block = form->statusBar()->timeBar()->palette().color(QPalette::Highlight);
+        const QColor empty = form->statusBar()->timeBar()->palette().color(QPalette::Button);
+        int blocks = 0, gaps = 0;
+        for (int x = 1; x < 143; ++x) {
+            const QColor c = bar.pixelColor(x, 4);
+            blocks += c == block;
+            gaps += c != block && c != empty;
+        }
+        QVERIFY(blocks > 100);
+        QVERIFY(gaps > 15); // a line between each two blocks
+        for (int x = 146; x < 288; ++x)
+            QCOMPARE(bar.pixelColor(x, 4), empty); // half the time: half the bar
+    }
+
+    void theStartBevelIs49By25() {
+        const QImage panel = form->statusBar()->grab().toImage();
+        const QPalette& p = form->statusBar()->palette();
+        const QRgb light = p.color(QPalette::Light).rgb(), dark = p.color(QPalette::Dark).rgb();
+        for (int x = 8; x <= 56; ++x) {
+            QCOMPARE(panel.pixel(x, 8), x < 56 ? light : dark);
+            QCOMPARE(panel.pixel(x, 32), dark);
+        }
+        for (int y = 9; y <= 32; ++y) {
+            QCOMPARE(panel.pixel(8, y), y < 32 ? light : dark);
+            QCOMPARE(panel.pixel(56, y), dark);
+        }
+        QVERIFY(panel.pixel(57, 20) != dark);
+        QVERIFY(panel.pixel(20, 33) != dark);
+    }
+
+    void showingTheWindowRunsItsActivationHandlerBeforeAnyEvent() {
+        test::RecordingCuePlayer quiet;
+        test::RecordingReporter noBox;
+        TMainForm fresh(quiet, noBox, "SOUND/");
+        QCOMPARE(fresh.game().state().WindowWidth, 0);
+        fresh.show(); // no event is handled: nothing but the showing activates it
+        QCOMPARE(fresh.game().state().WindowWidth, fresh.frameGeometry().width());
+        QCOMPARE(fresh.game().state().WalkFrame, 1);
+        QTest::keyClick(&fresh, Qt::Key_Right);
+        QCOMPARE(fresh.game().state().heroX, 84);
+    }
+
     void everyNewRemarkIsTheStatusTextsAccessibleName() {
         state().heroX = 652;
         state().heroTop = 176;
@@ -327,7 +394,7 @@ private slots:
         errors.whileOpen = [this] {
             form->Label1Click(); // a click that got through
             for (int second = 0; second < 40; ++second)
-                form->Timer1Timer(); // the box left open for 40 seconds
+                form->Timer1Timer();         // the box left open for 40 seconds
             QCOMPARE(state().timeLeft, 300); // nothing runs under the box
         };
         form->Label1Click();

@@ -41,9 +41,7 @@ void RulesTarget::play(const Event& event) {
 
 namespace {
 
-template <class... Fs> struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
+template <class... Fs> struct Overloaded : Fs... { using Fs::operator()...; };
 
 const char* colourName(StartColour c) {
     switch (c) {

@@ -56,12 +56,9 @@ struct PlainCommand {
     Command command;
 };
 const PlainCommand kPlain[] = {
-    {"use", Event{event::Use{}}},
-    {"start", Event{event::Start{}}},
-    {"clock", Event{event::ClockTick{}}},
-    {"walk", Event{event::WalkTick{}}},
-    {"activate", Event{event::Activate{}}},
-    {"dump", Dump{}},
+    {"use", Event{event::Use{}}},           {"start", Event{event::Start{}}},
+    {"clock", Event{event::ClockTick{}}},   {"walk", Event{event::WalkTick{}}},
+    {"activate", Event{event::Activate{}}}, {"dump", Dump{}},
 };
 
 Parsed fine(Command c) {
@@ -71,9 +68,7 @@ Parsed wrong(std::string reason) {
     return {std::nullopt, std::move(reason)};
 }
 
-template <class... Fs> struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
+template <class... Fs> struct Overloaded : Fs... { using Fs::operator()...; };
 
 std::string cueWord(const std::optional<Cue>& cue) {
     return cue ? std::to_string(numberOf(*cue)) : std::string("all");
@@ -150,15 +145,14 @@ Parsed parseLine(std::string_view line) {
 }
 
 std::string describe(const Command& command) {
-    return std::visit(
-        Overloaded{
-            [](const Event& e) { return mrkuz::describe(e); },
-            [](const Width& w) { return "width " + std::to_string(w.outerWidth); },
-            [](const Fail& f) { return "fail " + cueWord(f.cue); },
-            [](const Heal& h) { return "heal " + cueWord(h.cue); },
-            [](const Dump&) { return std::string("dump"); },
-        },
-        command);
+    return std::visit(Overloaded{
+                          [](const Event& e) { return mrkuz::describe(e); },
+                          [](const Width& w) { return "width " + std::to_string(w.outerWidth); },
+                          [](const Fail& f) { return "fail " + cueWord(f.cue); },
+                          [](const Heal& h) { return "heal " + cueWord(h.cue); },
+                          [](const Dump&) { return std::string("dump"); },
+                      },
+                      command);
 }
 
 } // namespace mrkuz::replay

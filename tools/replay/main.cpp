@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 #endif
 
@@ -23,11 +24,14 @@ constexpr const char* kUsage = "usage: mrkuz-replay [--window] < script";
 // Qt ends the program with a fatal message when it cannot open the window
 // system it was given; say so in one line and leave with status 1 instead
 // of an abort.
-void fatalIsAnError(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void fatalIsAnError(QtMsgType type, const QMessageLogContext&, const QString&) {
     if (type != QtFatalMsg)
         return; // the driver's output is its dumps, nothing else
-    const QByteArray text = message.simplified().toLocal8Bit();
-    std::fprintf(stderr, "mrkuz-replay: cannot open a window system: %s\n", text.constData());
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    std::fprintf(stderr,
+                 "mrkuz-replay: cannot open a window system for --window (Qt platform \"%s\"); "
+                 "QT_QPA_PLATFORM=offscreen needs no screen\n",
+                 platform != nullptr && *platform != '\0' ? platform : "default");
     std::fflush(stderr);
     _exit(1);
 }

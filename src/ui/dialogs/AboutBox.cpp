@@ -29,6 +29,22 @@ QLabel* makeLabel(const QString& text, QPoint at, QWidget* parent) {
     return label;
 }
 
+// A one-line label in a box of its own width: a font wider than the one the
+// box was made for draws its letters a little closer together rather than
+// run into the panel's edge.
+QLabel* makeLabel(const QString& text, const QRect& box, QWidget* parent) {
+    QLabel* label = makeLabel(text, box.topLeft(), parent);
+    QFont font = label->font();
+    for (qreal spacing = 0;
+         QFontMetrics(font).horizontalAdvance(text) > box.width() && spacing > -1.0;) {
+        spacing -= 0.05;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    }
+    label->setFont(font);
+    label->setFixedSize(box.width(), std::max(box.height(), label->sizeHint().height()));
+    return label;
+}
+
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -39,7 +55,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProductName = makeLabel(QStringLiteral("Mr Kuz"), QPoint(111, 21), Panel1);
     ProductName->setFont(sansFont(32));
     ProductName->adjustSize();
-    Version = makeLabel(QStringLiteral("Version 1.1.0"), QPoint(112, 87), Panel1);
+    Version = makeLabel(QStringLiteral("Version 1.1.0"), QRect(112, 87, 62, 13), Panel1);
     Copyright =
         makeLabel(QStringLiteral("Copyright © 2026 the Mr Kuz developers"), QPoint(7, 109), Panel1);
     Comments = makeLabel(QStringLiteral("Mr Kuz team"), QPoint(8, 127), Panel1);
@@ -59,7 +75,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     ImageTarget = new TImage(TImage::Placing::Plain, QRect(21, 24, 60, 60), Panel1);
     connect(ImageTarget, &TImage::clicked, this, &TAboutBox::Panel1Click);
 
-    Label1 = makeLabel(QStringLiteral("Gra przygodowa, Freeware"), QPoint(112, 64), Panel1);
+    Label1 = makeLabel(QStringLiteral("Gra przygodowa, Freeware"), QRect(112, 64, 127, 13), Panel1);
     Label2 = makeLabel(QStringLiteral("mrkuz@example.org"), QPoint(8, 152), Panel1);
 
     BitBtn1 =

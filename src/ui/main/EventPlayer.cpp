@@ -13,9 +13,7 @@
 namespace mrkuz::ui {
 
 namespace {
-template <class... Fs> struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
+template <class... Fs> struct Overloaded : Fs... { using Fs::operator()...; };
 
 // The rules act on five keys only. Every other code arrives as a key that
 // the window has no use for either, so that a code which happens to be one

@@ -10,7 +10,9 @@ constexpr int kBlock = 5; // the width of a block, then one pixel between blocks
 constexpr int kBlockStep = kBlock + 1;
 
 QColor mixed(const QColor& a, const QColor& b, double share) {
-    const auto mix = [share](int x, int y) { return int(std::lround(x * share + y * (1 - share))); };
+    const auto mix = [share](int x, int y) {
+        return int(std::lround(x * share + y * (1 - share)));
+    };
     return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
 }
 } // namespace
