@@ -21,6 +21,8 @@ public:
     // included; none where only the window's face shows.
     std::optional<Control> controlAt(QPoint point) const;
 
+    const GameState& state() const { return state_; }
+
 signals:
     void contextMenuWanted(QPoint globalPos);
 

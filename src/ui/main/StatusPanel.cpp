@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -28,7 +29,7 @@ QColor colourOf(StartColour c, const QPalette& palette) {
 
 StartLabel::StartLabel(QWidget* parent) : QWidget(parent) {
     setFont(windowFont());
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setAccessibleName(QStringLiteral("START"));
     colour_ = colourOf(StartColour::WindowText, palette());
     resize(sizeHint());
@@ -66,6 +67,13 @@ void StartLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void StartLabel::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat())
+        emit clicked();
+    else
+        event->ignore(); // the game's keys reach the window
 }
 
 // The slots and the icon that lie over the status text in the layer order.
