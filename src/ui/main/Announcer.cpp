@@ -21,6 +21,7 @@ void Announcer::say(const QString& text) {
     // words have changed.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit said(text_);
 }
 
 ThingMarker::ThingMarker(const Control& control, QWidget* statusBar)

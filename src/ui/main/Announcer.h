@@ -21,6 +21,10 @@ public:
     void say(const QString& text);
     const QString& text() const { return text_; }
 
+signals:
+    // Each time something is said, as screen readers are told it.
+    void said(const QString& text);
+
 private:
     QString text_;
 };
