@@ -131,6 +131,10 @@ mark=$(lines)
 press t 1
 heard_like "$mark" 'Zostało [0-9]+ s' || fail "T did not tell the time left"
 
+mark=$(lines)
+press g 1
+heard "$mark" 'drugie piętro, salon' || fail "G did not tell where the hero is"
+
 # What is never shown is never heard: the same check fails for a remark that
 # the game has not made.
 mark=$(lines)

@@ -288,6 +288,25 @@ private slots:
         QCOMPARE(named(), QStringList());
     }
 
+    void theVoiceAndTheNamesDrawNothing() {
+        for (Obj slot : kInventorySlots) {
+            state().shown[index(slot)] = true;
+            state().pictureOf[index(slot)] = Obj::ImageKey;
+        }
+        state().shown[index(Obj::ImageKlop)] = true;
+        press(Qt::Key_T);
+        QCoreApplication::processEvents();
+        int markersShown = 0;
+        for (ThingMarker* m : form->spoken().markers())
+            markersShown += m->isVisible();
+        QCOMPARE(markersShown, 9);
+        const QImage with = form->statusBar()->grab().toImage();
+        form->spoken().announcer()->hide();
+        for (ThingMarker* m : form->spoken().markers())
+            m->hide();
+        QCOMPARE(form->statusBar()->grab().toImage(), with);
+    }
+
     void theSceneIsNamedAfterThePictureItShows() {
         QAccessibleInterface* scene = iface(form->scene());
         QCOMPARE(scene->role(), QAccessible::Graphic);
