@@ -142,8 +142,9 @@ void StatusPanel::setStatusText(const std::string& text) {
     const QString caption = QString::fromStdString(text);
     labelTekst_->setText(caption);
     labelTekst_->resize(labelTekst_->fontMetrics().horizontalAdvance(caption), kLabelTekstHeight);
-    // Screen readers hear every remark as it appears: a new accessible name
-    // sends them a name-changed event.
+    // The label reads as its text; screen readers hear the remarks through
+    // the status bar's voice (Announcer), since they do not speak a label's
+    // new name.
     labelTekst_->setAccessibleName(caption);
 }
 
