@@ -75,12 +75,14 @@ speech-dispatcher -s -t 0 -C "$speechd" -L "$work" \
 orca=$!
 
 lines() { wc -l <"$log"; }
+# (grep reads all it is given: one that stopped at the first match would
+# leave tail writing into a closed pipe, a failure under pipefail.)
 # heard SINCE TEXT [SECONDS]: did Orca say something starting with TEXT after
 # line SINCE of its log, within SECONDS?
 heard() {
     local since=$1 text=$2 wait=${3:-10} i
     for ((i = 0; i < wait * 10; i++)); do
-        tail -n +"$((since + 1))" "$log" | grep -aqF "SPEECH OUTPUT: '$text" && return 0
+        tail -n +"$((since + 1))" "$log" | grep -aF "SPEECH OUTPUT: '$text" >/dev/null && return 0
         sleep 0.1
     done
     return 1
@@ -88,7 +90,7 @@ heard() {
 heard_like() { # SINCE REGEX [SECONDS]
     local since=$1 re=$2 wait=${3:-10} i
     for ((i = 0; i < wait * 10; i++)); do
-        tail -n +"$((since + 1))" "$log" | grep -aqE "SPEECH OUTPUT: '$re" && return 0
+        tail -n +"$((since + 1))" "$log" | grep -aE "SPEECH OUTPUT: '$re" >/dev/null && return 0
         sleep 0.1
     done
     return 1
