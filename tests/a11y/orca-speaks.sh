@@ -128,23 +128,23 @@ mark=$(lines)
 press Right 1
 heard "$mark" 'Nareście jakaś wskazówka !' || fail "the hint made again was not spoken again"
 
-# The time left, on demand.
+# The time left, the place and the load, on demand.
 mark=$(lines)
 press t 1
 heard_like "$mark" 'Zostało [0-9]+ s' || fail "T did not tell the time left"
-
 mark=$(lines)
 press g 1
 heard "$mark" 'drugie piętro, salon' || fail "G did not tell where the hero is"
-
-# What is never shown is never heard: the same check fails for a remark that
-# the game has not made.
 mark=$(lines)
 press e 1
 heard "$mark" 'Nic nie niosę' || fail "E did not tell that the hero carries nothing"
+
+# What is never shown is never heard: the same check fails for a remark that
+# the game has not made.
 ! heard 0 'Pora na śniadanie !' 2 || fail "Orca spoke a remark that was never shown"
 
-# START: Tab reaches it, Enter presses it, and so does Orca's press action.
+# START: Tab reaches it, Enter presses it, and so does its accessible press
+# action, which a screen reader's activate command uses.
 mark=$(lines)
 press Tab 1
 heard "$mark" 'START push button' || fail "Tab did not bring Orca to the START button"
