@@ -198,6 +198,7 @@ void Game::run(const Step& step) {
     }
     case Op::Text:
         state_.statusText = step.text;
+        ++state_.remarks;
         break;
     case Op::Cue:
         PlayCue(step.cue);

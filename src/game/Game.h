@@ -42,6 +42,9 @@ struct GameState {
     int timeLeft = kFullTime;
     bool useEnabled = false;
     std::string statusText;
+    // How many times a rule has set the status text, so that a remark made
+    // again word for word can be told from no remark at all.
+    unsigned remarks = 0;
     StartColour startColour = StartColour::WindowText;
     bool walkArmed = true; // TimerFazy, armed as the window is created
 

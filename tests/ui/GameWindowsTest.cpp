@@ -4,6 +4,8 @@
 #include "RecordingCuePlayer.h"
 #include "RecordingReporter.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -46,6 +48,23 @@ private slots:
         QVERIFY(place("AboutBox") >= 0);
         QVERIFY(place("AboutBox") < place("Reklama"));
         QVERIFY(place("Reklama") < place("OKBottomDlg"));
+    }
+
+    void theDialogsKeepTheirOwnNamesAndRolesBesideTheMainWindowsAccessibility() {
+        for (QWidget* dialog :
+             {static_cast<QWidget*>(&w->AboutBox()), static_cast<QWidget*>(&w->Reklama()),
+              static_cast<QWidget*>(&w->OKBottomDlg())}) {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(dialog);
+            QCOMPARE(box->role(), QAccessible::Dialog);
+            QCOMPARE(box->text(QAccessible::Name), dialog->windowTitle());
+            const auto buttons = dialog->findChildren<QAbstractButton*>();
+            QVERIFY(!buttons.isEmpty());
+            for (QAbstractButton* b : buttons) {
+                QAccessibleInterface* button = QAccessible::queryAccessibleInterface(b);
+                QCOMPARE(button->role(), QAccessible::Button);
+                QCOMPARE(button->text(QAccessible::Name), b->text().remove(u'&'));
+            }
+        }
     }
 
     void theDialogsAreCreatedHidden() {

@@ -1,5 +1,7 @@
 #include "MainForm.h"
 
+#include "Accessibility.h"
+#include "Announcer.h"
 #include "Fonts.h"
 #include "IdleWork.h"
 #include "Keys.h"
@@ -35,6 +37,7 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       game_(sound, std::move(soundDir)), mirrored_(game_.state()), errors_(errors),
       pictures_(qApp->devicePixelRatio()) {
+    installAccessibility();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Mr Kuz"));
     setWindowIcon(programIcon());
@@ -52,6 +55,7 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
     scene_->move(0, 0);
     panel1_ = new StatusPanel(mirrored_, pictures_, client);
     panel1_->move(0, kSceneSize.height());
+    spoken_ = std::make_unique<SpokenStatus>(panel1_, pictures_, game_.state());
     setCentralWidget(client);
 
     buildMenus();
@@ -71,9 +75,13 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
     timer1_.start();
     mirror();
 
+    // The window itself takes the keys until the player tabs to START.
+    setFocus();
     setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
     move(kWindowPlace);
 }
+
+TMainForm::~TMainForm() = default;
 
 void TMainForm::buildMenus() {
     QMenu* gra1 = menuBar()->addMenu(QStringLiteral("&Gra"));
@@ -164,6 +172,7 @@ void TMainForm::mirror() {
     const GameState& now = game_.state();
     scene_->showChanges(mirrored_, now);
     panel1_->showChanges(mirrored_, now);
+    spoken_->showChanges(mirrored_, now);
     use_->setEnabled(now.useEnabled);
     // Arming an armed timer changes nothing: its tick stays due when it was.
     if (now.walkArmed && !timerFazy_.isActive())
@@ -244,6 +253,10 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     // modifiers are never looked at.
     const int code = virtualKeyOf(event->key());
     handle([this, code] { game_.FormKeyDown(code); });
+    // T, E and G, which the rules pass over, ask the screen reader for the
+    // time left, the hero's load and his place.
+    if (!event->isAutoRepeat())
+        spoken_->answer(code, game_.state());
 }
 
 void TMainForm::keyReleaseEvent(QKeyEvent* event) {

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -15,6 +16,7 @@ class QMenu;
 namespace mrkuz::ui {
 
 class SceneView;
+class SpokenStatus;
 class StatusPanel;
 
 // The main window `MainForm`. It owns no rules: every event goes to the game
@@ -24,6 +26,7 @@ class TMainForm : public QMainWindow {
 public:
     TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundDir,
               QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     const Game& game() const { return game_; }
     Game& game() { return game_; }
@@ -34,6 +37,7 @@ public:
 
     SceneView* scene() const { return scene_; }
     StatusPanel* statusBar() const { return panel1_; }
+    SpokenStatus& spoken() const { return *spoken_; }
     QMenu* popupMenu() const { return popupMenu1_; }
     QAction* useAction() const { return use_; }
     const QTimer& walkingTimer() const { return timerFazy_; }
@@ -82,6 +86,7 @@ private:
     PictureStore pictures_;
     SceneView* scene_;
     StatusPanel* panel1_;
+    std::unique_ptr<SpokenStatus> spoken_;
     QMenu* popupMenu1_ = nullptr;
     QAction* use_ = nullptr;
     QTimer timerFazy_;

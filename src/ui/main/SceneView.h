@@ -24,6 +24,8 @@ public:
     // What one of the scene's controls shows; nothing for another control.
     std::optional<ShownControl> shownControl(Obj obj) const;
 
+    const GameState& state() const { return state_; }
+
 signals:
     void contextMenuWanted(QPoint globalPos);
 

@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "TimeBar.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -29,7 +30,7 @@ QColor colourOf(StartColour c, const QPalette& palette) {
 
 StartLabel::StartLabel(QWidget* parent) : QWidget(parent) {
     setFont(windowFont());
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setAccessibleName(QStringLiteral("START"));
     colour_ = colourOf(StartColour::WindowText, palette());
     resize(sizeHint());
@@ -68,6 +69,13 @@ void StartLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void StartLabel::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat())
+        emit clicked();
+    else
+        event->ignore(); // the game's keys reach the window
 }
 
 // The slots and the icon that lie over the status text in the layer order.
@@ -136,8 +144,9 @@ void StatusPanel::setStatusText(const std::string& text) {
     const QString caption = QString::fromStdString(text);
     labelTekst_->setText(caption);
     labelTekst_->resize(labelTekst_->fontMetrics().horizontalAdvance(caption), kLabelTekstHeight);
-    // Screen readers hear every remark as it appears: a new accessible name
-    // sends them a name-changed event.
+    // The label reads as its text; screen readers hear the remarks through
+    // the status bar's voice (Announcer), since they do not speak a label's
+    // new name.
     labelTekst_->setAccessibleName(caption);
 }
 

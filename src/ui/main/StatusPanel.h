@@ -10,11 +10,13 @@ class QProgressBar;
 namespace mrkuz::ui {
 
 // The START label: a left click restarts the game; other clicks fall through
-// to the status bar beneath it.
+// to the status bar beneath it. Tab reaches it and Enter presses it; every
+// other key goes on to the window.
 class StartLabel : public QWidget {
     Q_OBJECT
 public:
     explicit StartLabel(QWidget* parent);
+    void press() { emit clicked(); }
     void setColour(StartColour colour);
     QColor colour() const { return colour_; }
     StartColour startColour() const { return startColour_; }
@@ -27,6 +29,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QColor colour_;

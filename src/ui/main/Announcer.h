@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Layout.h"
+#include "Pictures.h"
+
+#include <QWidget>
+#include <vector>
+
+namespace mrkuz::ui {
+
+class StatusPanel;
+
+// The status bar's voice: an empty spot of the bar that screen readers know
+// as a notification. Each thing it is told to say is spoken at once, the same
+// words again too; nothing of it is drawn.
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(StatusPanel* statusBar);
+
+    void say(const QString& text);
+    const QString& text() const { return text_; }
+
+signals:
+    // Each time something is said, as screen readers are told it.
+    void said(const QString& text);
+
+private:
+    QString text_;
+};
+
+// An empty box over a picture of the status bar (an inventory slot or a
+// status icon) that tells screen readers what the picture shows.
+class ThingMarker : public QWidget {
+    Q_OBJECT
+public:
+    ThingMarker(const Control& control, QWidget* statusBar);
+    const Control& control() const { return control_; }
+
+private:
+    Control control_;
+};
+
+// What screen readers hear of the game beside what they read off the
+// controls: every remark as the status text shows it, the hero's new place
+// when he changes storey or goes into or out of the bathroom, and on demand
+// the time left (T), what the hero carries (E) and where he is (G).
+class SpokenStatus {
+public:
+    SpokenStatus(StatusPanel* statusBar, const PictureStore& pictures, const GameState& state);
+
+    void showChanges(const GameState& before, const GameState& now);
+
+    // Answers a key that asks for something; false for any other key.
+    bool answer(int virtualKey, const GameState& state);
+
+    Announcer* announcer() const { return announcer_; }
+    const std::vector<ThingMarker*>& markers() const { return markers_; }
+
+private:
+    void mark(const GameState& state);
+
+    const PictureStore& pictures_;
+    Announcer* announcer_;
+    std::vector<ThingMarker*> markers_;
+};
+
+} // namespace mrkuz::ui

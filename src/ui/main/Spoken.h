@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Game.h"
+
+#include <QString>
+
+namespace mrkuz::ui {
+
+// What the window says to a screen reader beside the remarks: the names of
+// the things the player sees, the time left, what the hero carries and where
+// he is. None of it is ever written on the screen.
+
+// The Polish name of what a picture shows ("dyskietka", "klucz"); empty for
+// a picture that is no thing (the scenes, the hero's frames).
+QString thingName(Obj picture);
+
+// The name of the scene that is shown ("dom", "łazienka", ...).
+QString sceneName(const GameState& state);
+
+// "Zostało 123 s".
+QString timeLeftSaid(const GameState& state);
+
+// The items in the shown inventory slots, slot 1 first, or "Nic nie niosę".
+QString loadSaid(const GameState& state);
+
+// The storey and the room the hero is in, and the stairs or the lift when he
+// stands at one; "w łazience" while he is in the bathroom.
+QString placeSaid(const GameState& state);
+
+} // namespace mrkuz::ui
