@@ -1,12 +1,9 @@
 #include "Event.h"
 
 #include "Game.h"
+#include "Overloaded.h"
 
 namespace mrkuz {
-
-namespace {
-template <class... Fs> struct Overloaded : Fs... { using Fs::operator()...; };
-} // namespace
 
 void apply(Game& game, const Event& e, int outerWidth) {
     std::visit(Overloaded{

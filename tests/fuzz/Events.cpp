@@ -1,5 +1,7 @@
 #include "Events.h"
 
+#include "Overloaded.h"
+
 #include <algorithm>
 #include <array>
 #include <exception>
@@ -10,8 +12,6 @@
 namespace mrkuz::robust {
 
 namespace {
-
-template <class... Fs> struct Overloaded : Fs... { using Fs::operator()...; };
 
 // The first byte of a command, modulo kKinds.
 enum Kind : std::uint8_t {

@@ -17,8 +17,9 @@ rc=0
 
 runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
 speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n1)
+events=$(sed -n 's/^stat::events_played: *//p' "$log" | tail -n1)
 cov=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+/[0-9]+[a-zA-Z]*' "$log" | tail -n1 || true)
-echo "fuzz: ${runs:-?} executions in ${seconds} s (${speed:-?}/s), ${cov:-no coverage line}"
+echo "fuzz: ${runs:-?} executions, ${events:-?} events in ${seconds} s (${speed:-?} executions/s), ${cov:-no coverage line}"
 
 crashes=("$work"/crashes/*)
 if ((rc != 0)) || [[ -e ${crashes[0]} ]]; then

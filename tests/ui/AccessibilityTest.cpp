@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(state().statusText, before.statusText);
         QCOMPARE(state().remarks, before.remarks);
         QCOMPARE(state().shown, before.shown);
-        QCOMPARE(sound.cues, std::vector<int>());
+        QVERIFY(sound.cues.empty());
         QCOMPARE(form->statusBar()->statusText()->text(),
                  QString::fromStdString(before.statusText));
     }
@@ -221,17 +221,17 @@ private slots:
         press(Qt::Key_Up);
         press(Qt::Key_Space);
         QCOMPARE(state().pictureOf[index(Obj::ImageKuz)], std::optional(Obj::Image1));
-        QCOMPARE(sound.cues, std::vector<int>());
+        QVERIFY(sound.cues.empty());
         press(Qt::Key_Return);
-        QCOMPARE(sound.cues, std::vector<int>{21});
+        QCOMPARE(sound.cues, std::vector<Cue>{Cue::Restart});
         QCOMPARE(state().heroX, 72);
         QCOMPARE(start->colour(), QColor(Qt::black));
         press(Qt::Key_Enter);
-        QCOMPARE(sound.cues, std::vector<int>({21, 21}));
+        QCOMPARE(sound.cues, std::vector<Cue>({Cue::Restart, Cue::Restart}));
         QTest::keyClick(start, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form.get());
         press(Qt::Key_Return);
-        QCOMPARE(sound.cues, std::vector<int>({21, 21}));
+        QCOMPARE(sound.cues, std::vector<Cue>({Cue::Restart, Cue::Restart}));
     }
 
     void startsPressActionDoesWhatAClickDoes() {
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(action);
         QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
         action->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(sound.cues, std::vector<int>{21});
+        QCOMPARE(sound.cues, std::vector<Cue>{Cue::Restart});
         QCOMPARE(state().heroX, 72);
         QCOMPARE(state().heroTop, 398);
         QCOMPARE(spoken, QStringList({utf8("Nie mogę się spóźnić, a nie jestem gotowy do pracy ! "

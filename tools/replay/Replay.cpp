@@ -1,5 +1,7 @@
 #include "Replay.h"
 
+#include "Overloaded.h"
+
 #include <cstdint>
 #include <ios>
 #include <istream>
@@ -40,8 +42,6 @@ void RulesTarget::play(const Event& event) {
 }
 
 namespace {
-
-template <class... Fs> struct Overloaded : Fs... { using Fs::operator()...; };
 
 const char* colourName(StartColour c) {
     switch (c) {

@@ -1,5 +1,7 @@
 #include "Script.h"
 
+#include "Overloaded.h"
+
 #include <charconv>
 #include <limits>
 #include <vector>
@@ -67,8 +69,6 @@ Parsed fine(Command c) {
 Parsed wrong(std::string reason) {
     return {std::nullopt, std::move(reason)};
 }
-
-template <class... Fs> struct Overloaded : Fs... { using Fs::operator()...; };
 
 std::string cueWord(const std::optional<Cue>& cue) {
     return cue ? std::to_string(numberOf(*cue)) : std::string("all");

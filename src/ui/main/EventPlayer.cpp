@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "Keys.h"
 #include "MainForm.h"
+#include "Overloaded.h"
 #include "StatusPanel.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 namespace mrkuz::ui {
 
 namespace {
-template <class... Fs> struct Overloaded : Fs... { using Fs::operator()...; };
 
 // The rules act on five keys only. Every other code arrives as a key that
 // the window has no use for either, so that a code which happens to be one
