@@ -14,12 +14,18 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-start_game() { # DIR -> sets pid and win
+start_game() { # DIR [nofocus] -> sets pid and win
     (cd / && exec "$1/mrkuz" >"$work/log" 2>&1) &
     pid=$!
     win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mr Kuz$' | head -n1) ||
         fail "the main window did not appear"
-    xdotool windowfocus --sync "$win"
+    if [[ ${2:-} == nofocus ]]; then
+        # Nothing activates the window: no window manager, no focus given.
+        # The X server sends the keys to the window under the pointer.
+        xdotool mousemove --window "$win" 300 200
+    else
+        xdotool windowfocus --sync "$win"
+    fi
     sleep 0.5
 }
 
@@ -62,7 +68,22 @@ differs e2e-start e2e-hint 400x16+64+535 || fail "the status text did not change
 if xdotool search --onlyvisible --name '^MrKuz$' >/dev/null 2>&1; then fail "an error box appeared"; fi
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
-# 2. No SOUND folder: the first cue brings the standard error box.
+# 2. Nothing ever activates the window: still the hero walks on the screen
+#    from the first key and reaches the computer.
+start_game "$work/game" nofocus
+shot e2e-unfocused-start
+press Right 1
+sleep 0.3
+shot e2e-unfocused-one-step
+differs e2e-unfocused-start e2e-unfocused-one-step 100x110+60+400 ||
+    fail "the first key did not move the hero on the screen"
+walk_to_the_computer
+shot e2e-unfocused-hint
+differs e2e-unfocused-start e2e-unfocused-hint 400x16+64+535 ||
+    fail "the hero did not reach the computer in a window nothing activated"
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+# 3. No SOUND folder: the first cue brings the standard error box.
 mkdir "$work/nosound" && cp "$bin/mrkuz" "$work/nosound/"
 start_game "$work/nosound"
 walk_to_the_computer
@@ -74,4 +95,4 @@ sleep 0.5
 if xdotool search --onlyvisible --name '^MrKuz$' >/dev/null 2>&1; then fail "the box stayed after OK"; fi
 kill -0 "$pid" 2>/dev/null || fail "the game ended after the error box"
 kill "$pid"; wait "$pid" 2>/dev/null || true
-echo "e2e: 2 passed, 0 failed"
+echo "e2e: 3 passed, 0 failed"
