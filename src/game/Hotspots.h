@@ -36,7 +36,10 @@ struct SpotCheck {
     std::optional<Obj> onlyWhileShown{};
 };
 
+enum class Spot : std::uint8_t;
+
 struct Hotspot {
+    Spot spot;
     std::string_view name;
     Place place;
     std::span<const SpotCheck> checks; // run in order, each reading the state anew
@@ -254,21 +257,29 @@ inline constexpr SpotCheck kKey[] = {{at(12), kOfferUse, kKeyUse}};
 } // namespace rules
 // clang-format on
 
-// The twelve hotspots, in the order of `Spot`.
+// The twelve hotspots, in the order of `Spot` (checked below).
 inline constexpr std::array<Hotspot, 12> kHotspots{{
-    {"ComputerSpot", {row::kSecondFloor, rightOf(660)}, rules::kComputer},
-    {"DiskSpot", {row::kGround, rightOf(660)}, rules::kDisk},
-    {"LetterSpot", {row::kTop, between(180, 230)}, rules::kLetter},
-    {"LampSpot", {row::kFirstFloor, between(160, 200)}, rules::kLamp},
-    {"BombSpot", {row::kGround, leftOf(70)}, rules::kBomb},
-    {"ClockSpot", {row::kSecondFloor, between(350, 390)}, rules::kClock},
-    {"KitchenSpot", {row::kFirstFloor, between(220, 320)}, rules::kKitchen},
-    {"KettleSpot", {row::kFirstFloor, rightOf(640)}, rules::kKettle},
-    {"FrontDoorSpot", {row::kGround, leftOf(100)}, rules::kFrontDoor},
-    {"UmbrellaSpot", {row::kTop, rightOf(660)}, rules::kUmbrella},
-    {"BriefcaseSpot", {row::kGround, between(290, 310)}, rules::kBriefcase},
-    {"KeySpot", {row::kSecondFloor, leftOf(100)}, rules::kKey},
+    {Spot::Computer, "ComputerSpot", {row::kSecondFloor, rightOf(660)}, rules::kComputer},
+    {Spot::Disk, "DiskSpot", {row::kGround, rightOf(660)}, rules::kDisk},
+    {Spot::Letter, "LetterSpot", {row::kTop, between(180, 230)}, rules::kLetter},
+    {Spot::Lamp, "LampSpot", {row::kFirstFloor, between(160, 200)}, rules::kLamp},
+    {Spot::Bomb, "BombSpot", {row::kGround, leftOf(70)}, rules::kBomb},
+    {Spot::Clock, "ClockSpot", {row::kSecondFloor, between(350, 390)}, rules::kClock},
+    {Spot::Kitchen, "KitchenSpot", {row::kFirstFloor, between(220, 320)}, rules::kKitchen},
+    {Spot::Kettle, "KettleSpot", {row::kFirstFloor, rightOf(640)}, rules::kKettle},
+    {Spot::FrontDoor, "FrontDoorSpot", {row::kGround, leftOf(100)}, rules::kFrontDoor},
+    {Spot::Umbrella, "UmbrellaSpot", {row::kTop, rightOf(660)}, rules::kUmbrella},
+    {Spot::Briefcase, "BriefcaseSpot", {row::kGround, between(290, 310)}, rules::kBriefcase},
+    {Spot::Key, "KeySpot", {row::kSecondFloor, leftOf(100)}, rules::kKey},
 }};
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kHotspots.size(); ++i)
+            if (kHotspots[i].spot != static_cast<Spot>(i))
+                return false;
+        return true;
+    }(),
+    "kHotspots lists the hotspots in the order of Spot");
 
 constexpr const Hotspot& hotspot(Spot spot) {
     return kHotspots[static_cast<std::size_t>(spot)];

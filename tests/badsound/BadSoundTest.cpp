@@ -40,7 +40,7 @@ public:
     SoundFolder() {
         root_ = fs::path(dir_.path().toStdString());
         fs::create_directory(sound());
-        for (int cue = 0; cue < 24; ++cue)
+        for (int cue = 0; cue < kCueCount; ++cue)
             putGood(cue);
     }
     fs::path sound() const { return root_ / "SOUND"; }

@@ -17,7 +17,7 @@ TEST_F(GameFixture, startsAsTheWindowIsFirstShown) {
     EXPECT_EQ(s.QuestStage, 0);
     EXPECT_TRUE(s.BathroomDark);
     EXPECT_EQ(s.WalkFrame, 1);
-    EXPECT_EQ(s.WindowWidth, 751);
+    EXPECT_EQ(s.WindowWidth, kOuterWidth);
     EXPECT_EQ(s.heroX, 74);
     EXPECT_EQ(s.heroTop, row::kGround);
     EXPECT_EQ(s.pictureOf[index(ImageKuz)], std::nullopt);

@@ -62,7 +62,7 @@ TEST_F(GameFixture, startShowsTheRightStandingFrameButKeepsFacingLeft) {
 TEST_F(GameFixture, everyActivationRestartsTheCycleAtFrameOne) {
     for (int i = 0; i < 3; ++i)
         game.TimerFazyTimer();
-    game.FormActivate(751);
+    game.FormActivate(kOuterWidth);
     game.TimerFazyTimer();
     EXPECT_EQ(hero(s), Image2);
 }

@@ -1,5 +1,7 @@
 // The 24 cue files that mrkuz-soundgen writes into bin/SOUND/ at build time.
 
+#include "Cue.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
@@ -16,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kCues = 24;
+constexpr int kCues = mrkuz::kCueCount;
 constexpr int kRate = 44100;
 
 // Every cue decoded by SDL_mixer into 16-bit mono at 44.1 kHz, the form in

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Event.h"
 #include "Game.h"
 #include "RecordingCuePlayer.h"
 
@@ -9,10 +10,10 @@
 namespace mrkuz::test {
 
 // The game as the window has it once its event loop runs: created and
-// activated once with the usual outer width of 751 pixels.
+// activated once with the usual outer width.
 class GameFixture : public ::testing::Test {
 protected:
-    static constexpr int kOuterWidth = 751;
+    static constexpr int kOuterWidth = kUsualOuterWidth;
 
     RecordingCuePlayer sound;
     Game game{sound, "/opt/mrkuz/SOUND/"};

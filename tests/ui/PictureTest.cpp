@@ -1,4 +1,5 @@
 #include "Picture.h"
+#include "PictureFile.h"
 
 #include <QGuiApplication>
 #include <QtTest>
@@ -24,6 +25,32 @@ class PictureTest : public QObject {
     }
 
 private slots:
+    void aPictureFileGivesBackEachPictureByItsLogicalSize() {
+        QImage small = fixture(Qt::white, Qt::black, Qt::red);
+        QImage wide(40, 3, QImage::Format_RGB16);
+        wide.fill(QColor(0, 128, 255));
+        const QByteArray file = picturefile::encode({{{6, 5}, small}, {{20, 3}, wide}});
+        QCOMPARE(picturefile::decode(file, {6, 5}), small);
+        const QImage back = picturefile::decode(file, {20, 3});
+        QCOMPARE(back, wide);
+        QCOMPARE(back.format(), QImage::Format_RGB16);
+        QVERIFY(picturefile::decode(file, {7, 5}).isNull());
+    }
+
+    void aDamagedPictureFileGivesNothingAndIsNeverReadPast() {
+        const QImage small = fixture(Qt::white, Qt::black, Qt::red);
+        const QByteArray file = picturefile::encode({{{6, 5}, small}});
+        for (qsizetype cut = 0; cut < file.size(); ++cut)
+            QVERIFY2(picturefile::decode(file.left(cut), {6, 5}).isNull(),
+                     qPrintable(QString::number(cut)));
+        QByteArray garbled = file;
+        garbled[8] = '\x7f'; // a count of pictures the file cannot hold
+        QVERIFY(picturefile::decode(garbled, {6, 5}).isNull());
+        QByteArray wrongMagic = file;
+        wrongMagic[0] = 'X';
+        QVERIFY(picturefile::decode(wrongMagic, {6, 5}).isNull());
+    }
+
     void theBottomLeftColourVanishesEverywhereEnclosedPixelsIncluded_data() {
         QTest::addColumn<QColor>("background");
         QTest::addColumn<QColor>("kept");

@@ -4,8 +4,6 @@
 
 namespace mrkuz::soundgen {
 
-constexpr int kCueCount = 24;
-
 // The finished sound of cue `number` (0 to 23), ready to be written out.
 Signal cue(int number);
 

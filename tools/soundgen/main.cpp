@@ -1,6 +1,7 @@
 // mrkuz-soundgen OUTDIR: synthesises the game's 24 sound cues and writes them
 // as OUTDIR/0.wav ... OUTDIR/23.wav.
 
+#include "Cue.h"
 #include "Cues.h"
 
 #include <cstdio>
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path dir = argv[1];
-    for (int number = 0; number < mrkuz::soundgen::kCueCount; ++number) {
+    for (int number = 0; number < mrkuz::kCueCount; ++number) {
         const std::filesystem::path path = dir / (std::to_string(number) + ".wav");
         const std::string bytes = mrkuz::soundgen::waveFile(mrkuz::soundgen::cue(number));
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -1,5 +1,7 @@
 #include "Picture.h"
 
+#include "PictureFile.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QResource>
@@ -65,10 +67,6 @@ QString preparedFile(const QString& svgResource, int ratio) {
 
 namespace {
 
-// A file of rasterised pictures: "MRKZPIC1" and the number of pictures, then
-// for each its logical width and height, its pixel width and height, its
-// QImage::Format, its bytes per line and where its pixels start, each a
-// 64-bit number; then the pixels.
 QPixmap fromPreparedFile(const QString& svgResource, QSize size, qreal devicePixelRatio) {
     const int ratio = devicePixelRatio == 1.0 ? 1 : devicePixelRatio == 2.0 ? 2 : 0;
     if (ratio == 0)
@@ -76,38 +74,13 @@ QPixmap fromPreparedFile(const QString& svgResource, QSize size, qreal devicePix
     const QResource file(preparedFile(svgResource, ratio));
     if (!file.isValid())
         return {};
-    const QByteArray data = file.uncompressedData();
-    if (!data.startsWith("MRKZPIC1"))
+    QImage image = picturefile::decode(file.uncompressedData(), size);
+    if (image.isNull())
         return {};
-    const auto number = [&](qsizetype at) {
-        std::int64_t value = 0;
-        if (at >= 0 && at + 8 <= data.size())
-            std::memcpy(&value, data.constData() + at, 8);
-        return value;
-    };
-    constexpr qsizetype kEntry = 7 * 8;
-    const std::int64_t count = number(8);
-    for (std::int64_t i = 0; i < count; ++i) {
-        const qsizetype entry = 16 + i * kEntry;
-        if (number(entry) != size.width() || number(entry + 8) != size.height())
-            continue;
-        const int width = int(number(entry + 16));
-        const int height = int(number(entry + 24));
-        const auto format = QImage::Format(number(entry + 32));
-        const qsizetype bytesPerLine = number(entry + 40);
-        const qsizetype offset = number(entry + 48);
-        if (offset < 0 || offset + bytesPerLine * height > data.size())
-            return {};
-        QImage image(width, height, format);
-        if (image.isNull() || image.bytesPerLine() != bytesPerLine)
-            return {};
-        std::memcpy(image.bits(), data.constData() + offset, bytesPerLine * height);
-        image.setDevicePixelRatio(devicePixelRatio);
-        // Kept in the format the build chose (16 bits a pixel for the large
-        // opaque scenes) instead of the screen's.
-        return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
-    }
-    return {};
+    image.setDevicePixelRatio(devicePixelRatio);
+    // Kept in the format the build chose (16 bits a pixel for the large
+    // opaque scenes) instead of the screen's.
+    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
 }
 
 } // namespace

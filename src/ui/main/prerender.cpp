@@ -3,9 +3,10 @@
 // very function the program would use (rasterise). For every drawing under
 // :/art/ it writes OUTDIR/<folder>/<Name>@<ratio>x.pic (one the program never
 // shows gets a file with nothing in it), the file prepared() reads, and
-// OUTDIR/own-sizes.txt, the list PictureStore reads. Picture.cpp describes
+// OUTDIR/own-sizes.txt, the list PictureStore reads. PictureFile.h describes
 // the file format.
 #include "Picture.h"
+#include "PictureFile.h"
 #include "Pictures.h"
 
 #include <QDir>
@@ -37,10 +38,6 @@ const Extra kExtras[] = {
     {":/art/dialogs/AboutStrip.svg", {{60, 2700}}, {1, 2}},
     {":/art/dialogs/ReklamaImage1.svg", {}, {1, 2}}, // at its own size
 };
-
-void put(QByteArray& out, std::int64_t value) {
-    out.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
 
 bool write(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
@@ -75,26 +72,10 @@ QImage compact(QImage image) {
 }
 
 QByteArray pictureFile(const QString& resource, const std::vector<QSize>& sizes, int ratio) {
-    std::vector<QImage> images;
+    std::vector<mrkuz::ui::picturefile::Picture> pictures;
     for (QSize size : sizes)
-        images.push_back(compact(mrkuz::ui::rasterise(resource, size, ratio).toImage()));
-    QByteArray out("MRKZPIC1");
-    put(out, std::int64_t(images.size()));
-    std::int64_t offset = 16 + std::int64_t(images.size()) * 7 * 8;
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        const QImage& image = images[i];
-        put(out, sizes[i].width());
-        put(out, sizes[i].height());
-        put(out, image.width());
-        put(out, image.height());
-        put(out, image.format());
-        put(out, image.bytesPerLine());
-        put(out, offset);
-        offset += image.sizeInBytes();
-    }
-    for (const QImage& image : images)
-        out.append(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-    return out;
+        pictures.push_back({size, compact(mrkuz::ui::rasterise(resource, size, ratio).toImage())});
+    return mrkuz::ui::picturefile::encode(pictures);
 }
 
 } // namespace

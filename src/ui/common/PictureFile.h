@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <vector>
+
+namespace mrkuz::ui::picturefile {
+
+// The file of rasterised pictures that the build writes (mrkuz-prerender)
+// and the program reads: "MRKZPIC1" and the number of pictures, then for
+// each its logical width and height, its pixel width and height, its
+// QImage::Format, its bytes per line and where its pixels start, each a
+// 64-bit number; then the pixels.
+struct Picture {
+    QSize logicalSize;
+    QImage image;
+};
+
+QByteArray encode(const std::vector<Picture>& pictures);
+
+// The picture of that logical size, or a null image when the file holds
+// none or is not such a file (a damaged file is refused, never read past).
+QImage decode(const QByteArray& file, QSize logicalSize);
+
+} // namespace mrkuz::ui::picturefile
