@@ -18,6 +18,8 @@ inline constexpr int kLeft = 37;
 inline constexpr int kUp = 38;
 inline constexpr int kRight = 39;
 inline constexpr int kDown = 40;
+// The five keys the rules act on, in the order the key handler tries them.
+inline constexpr std::array<int, 5> kGameKeys{kRight, kLeft, kUp, kDown, kSpace};
 } // namespace key
 
 inline constexpr int kFullTime = 300;        // seconds on the time bar at the start

@@ -31,7 +31,7 @@ enum Kind : std::uint8_t {
     kKinds
 };
 
-constexpr std::array<int, 5> kNamedKeys{key::kSpace, key::kLeft, key::kUp, key::kRight, key::kDown};
+constexpr const auto& kNamedKeys = key::kGameKeys;
 constexpr int kLongestRun = 257;
 
 int namedKeyIndex(int code) {

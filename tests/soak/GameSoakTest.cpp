@@ -77,7 +77,7 @@ public:
     bool wander(long keyEvents, long ticks, bool breakCues) {
         const long keysEnd = keys_ + keyEvents, ticksEnd = ticks_ + ticks;
         std::discrete_distribution<int> pick{35, 30, 8, 8, 10, 5, 4};
-        static constexpr int kKeys[] = {key::kRight, key::kLeft, key::kUp, key::kDown, key::kSpace};
+        const auto& kKeys = key::kGameKeys; // walking first: the likeliest
         while (keys_ < keysEnd && ticks_ < ticksEnd) {
             const int choice = pick(random_);
             int code = 0;

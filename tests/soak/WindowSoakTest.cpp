@@ -96,7 +96,7 @@ void WindowSoak::minutesOfPlayInTheRealWindowLeaveItsMemoryFlat() {
     // A player's own play for `seconds` simulated seconds: walks, often
     // holding the key, climbs, uses things and presses other keys.
     auto wander = [&](long seconds) {
-        static constexpr int kKeys[] = {key::kRight, key::kLeft, key::kUp, key::kDown, key::kSpace};
+        const auto& kKeys = key::kGameKeys; // walking first: the likeliest
         std::discrete_distribution<int> pick{35, 30, 8, 8, 10, 9};
         for (long s = 0; s < seconds; ++s) {
             for (int k = 0; k < kKeysPerSecond;) {

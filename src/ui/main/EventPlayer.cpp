@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace mrkuz::ui {
 
@@ -20,16 +21,9 @@ namespace {
 // of the window's own keys (P pauses, say) means to the window what it
 // means to the rules: nothing but a key.
 Qt::Key windowKeyOf(int code) {
-    switch (code) {
-    case key::kSpace:
-    case key::kLeft:
-    case key::kUp:
-    case key::kRight:
-    case key::kDown:
-        return qtKeyOf(code);
-    default:
-        return Qt::Key_unknown;
-    }
+    const bool theRules =
+        std::find(key::kGameKeys.begin(), key::kGameKeys.end(), code) != key::kGameKeys.end();
+    return theRules ? qtKeyOf(code) : Qt::Key_unknown;
 }
 
 void leftClick(QWidget& widget) {
