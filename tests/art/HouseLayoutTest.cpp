@@ -2,6 +2,9 @@
 // the items shown over it assume that its floors, lift and furniture stand at
 // fixed scene pixels. These tests read the drawing's elements and check them.
 
+#include "Layout.h"
+#include "Places.h"
+
 #include <QRectF>
 #include <QString>
 #include <QSvgRenderer>
@@ -16,16 +19,25 @@ constexpr double kSceneWidth = 745;
 constexpr double kSceneHeight = 486;
 constexpr double kSlack = 2; // pixels an edge may lie off its place
 
+// The hero's box, as the window lays it out at the start.
+QRect heroBox() {
+    for (const mrkuz::ui::Control& c : mrkuz::ui::sceneLayers())
+        if (c.obj == mrkuz::Obj::ImageKuz)
+            return c.box;
+    return {};
+}
+
 struct Storey {
     const char* name;
-    int heroTop;
-    int feet;
+    int heroTop; // the rules' row
+    int feet() const { return heroTop + heroBox().height(); }
 };
 
-// The hero's box is 81 pixels high; his feet rest on the lower edge of each
-// storey's light floor strip.
-constexpr Storey kStoreys[] = {
-    {"Top", 74, 155}, {"Second", 176, 257}, {"First", 286, 367}, {"Ground", 398, 479}};
+// The hero's feet rest on the lower edge of each storey's light floor strip.
+constexpr Storey kStoreys[] = {{"Top", mrkuz::row::kTop},
+                               {"Second", mrkuz::row::kSecondFloor},
+                               {"First", mrkuz::row::kFirstFloor},
+                               {"Ground", mrkuz::row::kGround}};
 
 class House : public ::testing::Test {
 protected:
@@ -114,8 +126,8 @@ TEST_F(House, FloorOfEveryStoreyLiesAtTheHerosFeet) {
         const auto strip = scene(floor.c_str());
         const auto under = scene(slab.c_str());
         ASSERT_TRUE(strip && under) << s.name;
-        EXPECT_NEAR(strip->bottom(), s.feet, kSlack) << floor;
-        EXPECT_NEAR(under->top(), s.feet, kSlack) << slab;
+        EXPECT_NEAR(strip->bottom(), s.feet(), kSlack) << floor;
+        EXPECT_NEAR(under->top(), s.feet(), kSlack) << slab;
         // The strip the hero walks on runs from wall to wall.
         EXPECT_NEAR(strip->left(), 34, kSlack) << floor;
         EXPECT_NEAR(strip->right(), 718, kSlack) << floor;
@@ -132,6 +144,28 @@ TEST_F(House, EveryStoreyLeavesHeadroomForTheHero) {
     }
 }
 
+TEST_F(House, TheHeroStandsInTheLiftDoorWhereverTheLiftTakesHim) {
+    const auto door = scene("liftGround");
+    ASSERT_TRUE(door);
+    const int width = heroBox().width();
+    for (int x = *mrkuz::kLiftShaft.above + 1; x < *mrkuz::kLiftShaft.below; ++x) {
+        const double middle = x + width / 2.0;
+        EXPECT_GE(middle, door->left()) << x;
+        EXPECT_LE(middle, door->right()) << x;
+    }
+}
+
+TEST_F(House, TheStairsRunBetweenTheirTwoEnds) {
+    const auto stairs = scene("staircase");
+    ASSERT_TRUE(stairs);
+    // The foot, where Up takes the hero up, and where he comes down.
+    EXPECT_LE(stairs->left(), *mrkuz::kStairsFoot.x.below + heroBox().width());
+    EXPECT_LE(stairs->left(), mrkuz::kStairsFootX + heroBox().width());
+    // The head, on the first floor, above the far end of the flight.
+    EXPECT_GE(stairs->right(), *mrkuz::kStairsHead.x.above);
+    EXPECT_GE(stairs->right(), mrkuz::kStairsHeadX);
+}
+
 TEST_F(House, LiftHasADoorOnEveryStoreyInOneColumn) {
     for (const Storey& s : kStoreys) {
         const std::string id = std::string("lift") + s.name;
@@ -140,8 +174,8 @@ TEST_F(House, LiftHasADoorOnEveryStoreyInOneColumn) {
         EXPECT_NEAR(door->left(), 549, kSlack) << id;
         EXPECT_NEAR(door->right(), 610, kSlack) << id;
         // It stands on the floor strip and is taller than the hero.
-        EXPECT_GE(door->bottom(), s.feet - 8 - kSlack) << id;
-        EXPECT_LE(door->bottom(), s.feet) << id;
+        EXPECT_GE(door->bottom(), s.feet() - 8 - kSlack) << id;
+        EXPECT_LE(door->bottom(), s.feet()) << id;
         EXPECT_LE(door->top(), s.heroTop) << id;
     }
 }
@@ -179,9 +213,16 @@ TEST_F(House, SmallPartsLieWithinTheirFurnituresWidth) {
 
 struct Resting {
     const char* item;
-    QRectF box; // the item's control in scene pixels
     const char* surface;
 };
+
+// The item's control in scene pixels, as the window lays it out.
+QRectF boxOf(const char* item) {
+    for (const mrkuz::ui::Control& c : mrkuz::ui::sceneLayers())
+        if (mrkuz::nameOf(c.obj) == item)
+            return c.box;
+    return {};
+}
 
 std::ostream& operator<<(std::ostream& out, const Resting& r) {
     return out << r.item;
@@ -193,32 +234,31 @@ TEST_P(ItemResting, SitsOnTheSurfaceBeneathIt) {
     const Resting& r = GetParam();
     const auto surface = scene(r.surface);
     ASSERT_TRUE(surface) << r.surface;
+    const QRectF box = boxOf(r.item);
+    ASSERT_FALSE(box.isEmpty()) << r.item;
     // Its lower edge meets the board or floor strip it lies on...
-    EXPECT_GE(r.box.bottom(), surface->top() - kSlack) << r.surface;
-    EXPECT_LE(r.box.bottom(), surface->bottom() + kSlack) << r.surface;
+    EXPECT_GE(box.bottom(), surface->top() - kSlack) << r.surface;
+    EXPECT_LE(box.bottom(), surface->bottom() + kSlack) << r.surface;
     // ...and it does not hang over the end of it.
-    EXPECT_GE(r.box.center().x(), surface->left()) << r.surface;
-    EXPECT_LE(r.box.center().x(), surface->right()) << r.surface;
+    EXPECT_GE(box.center().x(), surface->left()) << r.surface;
+    EXPECT_LE(box.center().x(), surface->right()) << r.surface;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ItemsOnTheHouse, ItemResting,
-    ::testing::Values(Resting{"ImageKey", {91, 183, 16, 16}, "bookcaseUpperShelf"},
-                      Resting{"ImageLamp", {184, 341, 18, 18}, "cupboardLowShelf"},
-                      Resting{"ImageDisk", {688, 402, 24, 24}, "chestTop"},
-                      Resting{"ImageList", {205, 96, 17, 17}, "dressingTableTop"},
-                      Resting{"ImageClock", {371, 179, 20, 20}, "mantelpiece"},
-                      Resting{"ImageParasol", {687, 115, 32, 32}, "floorTop"},
-                      Resting{"ImageBomb1", {39, 456, 50, 25}, "floorGround"},
-                      Resting{"ImageTeczka", {295, 417, 64, 62}, "floorGround"},
-                      Resting{"ImageDanie", {240, 298, 95, 27}, "diningTableTop"},
-                      Resting{"ImageCzajnik", {664, 315, 35, 30}, "chairSeat"}),
+    ::testing::Values(Resting{"ImageKey", "bookcaseUpperShelf"},
+                      Resting{"ImageLamp", "cupboardLowShelf"}, Resting{"ImageDisk", "chestTop"},
+                      Resting{"ImageList", "dressingTableTop"},
+                      Resting{"ImageClock", "mantelpiece"}, Resting{"ImageParasol", "floorTop"},
+                      Resting{"ImageBomb1", "floorGround"}, Resting{"ImageTeczka", "floorGround"},
+                      Resting{"ImageDanie", "diningTableTop"},
+                      Resting{"ImageCzajnik", "chairSeat"}),
     [](const auto& info) { return std::string(info.param.item); });
 
 TEST_F(House, MantelClockLeavesRoomForTheClockItemOnItsRight) {
     const auto own = scene("mantelClock");
     ASSERT_TRUE(own);
-    EXPECT_LT(own->right(), 371); // ImageClock's left edge
+    EXPECT_LT(own->right(), boxOf("ImageClock").left());
 }
 
 } // namespace

@@ -81,7 +81,9 @@ std::string madeUpScript(unsigned seed, const std::vector<std::vector<std::strin
             script << "activate\n";
             break;
         case 7:
-            script << "width " << (roll(3) == 0 ? kUsualOuterWidth : 400 + static_cast<int>(roll(1200))) << '\n';
+            script << "width "
+                   << (roll(3) == 0 ? kUsualOuterWidth : 400 + static_cast<int>(roll(1200)))
+                   << '\n';
             break;
         case 8:
             script << "fail " << (roll(6) == 0 ? std::string("all") : std::to_string(roll(24)))

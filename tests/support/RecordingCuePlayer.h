@@ -25,14 +25,6 @@ public:
             throw CueError("cannot open " + cuePath(soundDir, cue));
     }
     void play() override { ++plays; }
-
-    // The numbers of the cues asked for, in order.
-    std::vector<int> cueNumbers() const {
-        std::vector<int> numbers;
-        for (Cue c : cues)
-            numbers.push_back(numberOf(c));
-        return numbers;
-    }
 };
 
 } // namespace mrkuz::test

@@ -1,4 +1,5 @@
 #include "Picture.h"
+
 #include "PictureFile.h"
 
 #include <QGuiApplication>
