@@ -15,7 +15,14 @@ std::string soundDir() {
 }
 } // namespace
 
-Program::Program() : windows(sound, errorBox, soundDir()) {}
+Program::Program() : windows(sound, errorBox, soundDir()) {
+    // The sound menu's choice only changes what is heard, never which cues
+    // are opened.
+    auto& form = windows.MainForm;
+    QObject::connect(&form, &ui::TMainForm::soundChanged, &form,
+                     [this, &form] { sound.setVolume(form.muted() ? 0 : form.volumePercent()); });
+    sound.setVolume(form.muted() ? 0 : form.volumePercent());
+}
 
 void Program::start() {
     windows.MainForm.show();
