@@ -22,11 +22,13 @@ Program::Program() : windows(sound, errorBox, soundDir()) {
     QObject::connect(&form, &ui::TMainForm::soundChanged, &form,
                      [this, &form] { sound.setVolume(form.muted() ? 0 : form.volumePercent()); });
     sound.setVolume(form.muted() ? 0 : form.volumePercent());
+    QObject::connect(&gamepad, &input::Gamepad::startPressed, &form, &ui::TMainForm::Label1Click);
 }
 
 void Program::start() {
     windows.MainForm.show();
     ui::idle::later([this] { sound.prepareOutput(); });
+    ui::idle::later([this] { gamepad.start(); });
 }
 
 } // namespace mrkuz
