@@ -104,7 +104,7 @@ void Gamepad::update() {
     }
     // Nothing else of SDL's is wanted here (the joystick view of the same
     // controllers, audio devices coming and going): drop it.
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE);
     repeatHeldKeys();
     if (controllers_.empty())
         poll_.stop();
