@@ -147,39 +147,58 @@ wait_for_window desktop-x11 start
 check_size
 press() { for ((i = 0; i < $2; i++)); do xdotool key --delay 20 "$1"; done; }
 
-press Right 6
-sleep 0.5
-shot walked
-moved=$(scene_changed start walked "$window")
-[[ -n $moved ]] || fail "six Right presses did not move the hero"
-IFS='x+' read -r mw mh _ <<<"$moved"
-((mw >= 60 && mw <= 60 + 60 && mh >= 40 && mh <= 90)) ||
-    fail "what changed ($moved) is not the hero six steps on"
+# eventually TEST...: TEST (a function) holds within five seconds.
+eventually() {
+    for ((i = 0; i < 25; i++)); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
 
+# Six steps to the right: what changed in the scene is the hero, 60 pixels on
+# (his picture's outline differs between frames).
+hero_walked() {
+    shot walked
+    moved=$(scene_changed start walked "$window")
+    [[ -n $moved ]] || return 1
+    IFS='x+' read -r mw mh _ <<<"$moved"
+    ((mw >= 60 && mw <= 60 + 60 && mh >= 40 && mh <= 90))
+}
+press Right 6
+eventually hero_walked || fail "six Right presses did not walk the hero (changed: ${moved:-nothing})"
+
+help_shown() {
+    shot help
+    dialog=$(changed walked help)
+    [[ -n $dialog ]]
+}
 xdotool key alt+p
 sleep 0.5
 xdotool key p
-sleep 1
-shot help
-dialog=$(changed walked help)
-[[ -n $dialog ]] || fail "Pomoc > Pomoc opened nothing"
-xdotool key Return
-sleep 1
-shot help-closed
+eventually help_shown || fail "Pomoc > Pomoc opened nothing"
 # Enter's release reaches the main window again and shows the hero's
 # standing frame; nothing bigger may have changed.
-left=$(scene_changed walked help-closed "$window")
-if [[ -n $left ]]; then
+help_closed() {
+    shot help-closed
+    left=$(scene_changed walked help-closed "$window")
+    [[ -z $left ]] && return 0
     IFS='x+' read -r lw lh _ <<<"$left"
-    ((lw <= 60 && lh <= 90)) || fail "the dialog did not close with Enter ($left still differs)"
-fi
+    ((lw <= 60 && lh <= 90))
+}
+xdotool key Return
+eventually help_closed || fail "the dialog did not close with Enter ($left still differs)"
 
 # Back to the start, then to the computer, whose hint is cue 1.
+cue_heard() {
+    peak=$(od -An -v -td2 -w2 "$work/heard.raw" |
+        awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }')
+    ((peak > 1000))
+}
+cue_heard && fail "a cue was heard before the computer (peak sample $peak)"
 press Left 6
 press Right 12; press Up 1; press Right 18; press Up 1; press Right 13
-sleep 1.5
-peak=$(od -An -v -td2 -w2 "$work/heard.raw" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }')
-((peak > 1000)) || fail "no cue was heard at the computer (peak sample $peak)"
+eventually cue_heard || fail "no cue was heard at the computer (peak sample $peak)"
 
 xdotool key alt+g
 sleep 0.5
