@@ -26,6 +26,7 @@ fail() {
 mkdir -m 700 "$work/xdg"
 export XDG_RUNTIME_DIR=$work/xdg
 mkdir "$work/game" && cp -r "$bin/mrkuz" "$bin/SOUND" "$work/game/"
+mkdir "$work/nosound" && cp "$bin/mrkuz" "$work/nosound/"
 
 start_weston() { # BACKEND NAME [OPTIONS...] -> weston_pid, WAYLAND_DISPLAY
     local backend=$1 name=$2
@@ -62,8 +63,8 @@ shot_desktop() { # NAME
 }
 
 # The game on Qt's wayland platform and no X: it cannot fall back to xcb.
-start_game() { # NAME -> pid
-    (cd / && exec env -u DISPLAY QT_QPA_PLATFORM=wayland "$work/game/mrkuz" \
+start_game() { # NAME [FOLDER] -> pid
+    (cd / && exec env -u DISPLAY QT_QPA_PLATFORM=wayland "${2:-$work/game}/mrkuz" \
         >"$work/game-$1.out" 2>"$work/game-$1.log") &
     pid=$!
 }
@@ -209,5 +210,38 @@ status=0; wait "$pid" || status=$?
 ((status == 0)) || fail "the game quit with status $status"
 grep -v '^CRITICAL: ' "$work/game-x11.log" >"$work/stderr-rest.log" || true # SDL names its disk file
 [[ ! -s $work/stderr-rest.log ]] || fail "the game wrote to stderr on Weston"
+
+# 3. No SOUND folder: the error box maps at the computer, Enter closes it,
+# and the game goes on.
+unset SDL_AUDIODRIVER SDL_DISKAUDIOFILE
+export SDL_AUDIODRIVER=dummy
+start_game nosound "$work/nosound"
+wait_for_window desktop-x11 nosound
+# One step short of the computer, then the step whose hint asks for cue 1.
+press Right 12; press Up 1; press Right 18; press Up 1; press Right 12
+sleep 1
+shot before-computer
+press Right 1
+# More changed than one step of the hero (at most 70 x 90 pixels): the box.
+big() { # BOX
+    local w h
+    IFS='x+' read -r w h _ <<<"${1:-0x0+0+0}"
+    ((w >= 150 && h >= 100))
+}
+error_box_shown() {
+    shot error-box
+    box=$(changed before-computer error-box)
+    big "$box"
+}
+eventually error_box_shown || fail "no error box without SOUND/ (changed: ${box:-nothing})"
+xdotool key Return
+box_closed() {
+    shot error-box-closed
+    big "$(changed error-box error-box-closed)"
+}
+eventually box_closed || fail "the error box did not close with Enter"
+kill -0 "$pid" 2>/dev/null || fail "the game ended after the error box"
+kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
+[[ ! -s $work/game-nosound.log ]] || fail "the game wrote to stderr with its error box on Weston"
 stop_weston
-echo "wayland: starts on headless Weston at its size (window $window); on Weston's X11 backend keys walk, the help dialog opens and closes, a cue is heard, the menu quits"
+echo "wayland: starts on headless Weston at its size (window $window); on Weston's X11 backend keys walk, the help dialog opens and closes, a cue is heard, the menu quits, the error box opens and closes"
