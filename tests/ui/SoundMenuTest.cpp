@@ -8,6 +8,7 @@
 #include "RecordingCuePlayer.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -79,6 +80,10 @@ private slots:
     void theSoundItemsFollowStartAndTheSoundIsOnAtFullVolume() {
         QCOMPARE(captions(gra()), QStringList({"&Start", "&Dźwięk", "&Głośność", "-", "&Zakończ"}));
         QCOMPARE(captions(loudness()), QStringList({"25 %", "50 %", "75 %", "100 %"}));
+        for (QAction* step : loudness()->actions()) {
+            QVERIFY(step->isCheckable());
+            QVERIFY(step->actionGroup() != nullptr && step->actionGroup()->isExclusive()); // radio items
+        }
         QVERIFY(onOff()->isCheckable());
         QVERIFY(onOff()->isChecked());
         QCOMPARE(onOff()->shortcut(), QKeySequence(Qt::Key_M));

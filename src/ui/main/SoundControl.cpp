@@ -18,9 +18,8 @@ void SoundControl::addMenuItems(QMenu* menu) {
 
     QMenu* loudness = menu->addMenu(QStringLiteral("&Głośność"));
     loudness->setObjectName(QStringLiteral("Glosnosc1"));
+    // Radio items; a volume set between the steps marks none of them.
     steps_ = new QActionGroup(loudness);
-    // A volume between the steps marks none of them.
-    steps_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (int percent : kSteps) {
         QAction* step = loudness->addAction(QStringLiteral("%1 %").arg(percent));
         step->setObjectName(QStringLiteral("Glosnosc%1").arg(percent));
