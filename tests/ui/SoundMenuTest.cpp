@@ -82,7 +82,8 @@ private slots:
         QCOMPARE(captions(loudness()), QStringList({"25 %", "50 %", "75 %", "100 %"}));
         for (QAction* step : loudness()->actions()) {
             QVERIFY(step->isCheckable());
-            QVERIFY(step->actionGroup() != nullptr && step->actionGroup()->isExclusive()); // radio items
+            QVERIFY(step->actionGroup() != nullptr &&
+                    step->actionGroup()->isExclusive()); // radio items
         }
         QVERIFY(onOff()->isCheckable());
         QVERIFY(onOff()->isChecked());
