@@ -55,6 +55,15 @@ endfunction()
 
 # The program, its cues and the links.
 install(TARGETS mrkuz RUNTIME DESTINATION ${MRKUZ_INSTALL_PKGLIBDIR})
+# A stripped install (cpack, cmake --install --strip) also drops the
+# compilers' notes, as Debian's own packages do.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${MRKUZ_INSTALL_PKGLIBDIR}/mrkuz\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+")
 get_target_property(sound_dir mrkuz_sounds MRKUZ_SOUND_DIR)
 install(DIRECTORY ${sound_dir}/ DESTINATION ${MRKUZ_INSTALL_PKGDATADIR}/SOUND
     FILES_MATCHING PATTERN "*.wav")
@@ -132,8 +141,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small adventure game: get ready for work 
 set(CPACK_PACKAGE_DESCRIPTION
     "Mr Kuz must get ready for work and leave his house before the 300-second
 time bar runs out. He walks through a house of four storeys with the arrow
-keys, rides the lift and uses what he stands at with the space bar; fifteen
-stages lead from the computer to the front door. All texts are Polish.")
+keys, rides the lift and uses what he stands at with the space bar (or a
+game controller's D-pad and A button); fifteen stages lead from the computer
+to the front door. All texts are Polish.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Install with DESTDIR and the real prefix, so that the desktop entry names
 # /usr/games/mrkuz and not the staging folder.
@@ -145,7 +155,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Mr Kuz developers <dev@mrkuz.example>")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# dpkg-shlibdeps sees the libraries; the window system plugin is loaded at
-# run time, and the fonts are named by family.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# dpkg-shlibdeps sees the libraries, and the X11 plugin comes with Qt's own
+# libqt6gui6; the fonts are named by family, so nothing links to them. The
+# Wayland plugin is loaded at run time where the desktop is Wayland's.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

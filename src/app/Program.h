@@ -2,6 +2,7 @@
 
 #include "ErrorBox.h"
 #include "GameWindows.h"
+#include "Gamepad.h"
 #include "SdlCuePlayer.h"
 
 namespace mrkuz {
@@ -17,6 +18,8 @@ struct Program {
     SdlCuePlayer sound;
     ui::MessageBoxReporter errorBox;
     ui::GameWindows windows;
+    // Looks for controllers at the clock's ticks until one is plugged in.
+    input::Gamepad gamepad{windows.MainForm.clock()};
 };
 
 } // namespace mrkuz

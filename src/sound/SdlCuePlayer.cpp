@@ -116,7 +116,15 @@ void SdlCuePlayer::openFile(const std::string& path) {
 
 void SdlCuePlayer::play() {
     if (audioOpen_ && chunk_ != nullptr) {
+        Mix_Volume(kChannel, volume_ * MIX_MAX_VOLUME / 100);
         Mix_PlayChannel(kChannel, chunk_, 0);
+    }
+}
+
+void SdlCuePlayer::setVolume(int percent) {
+    volume_ = percent < 0 ? 0 : percent > 100 ? 100 : percent;
+    if (audioOpen_) {
+        Mix_Volume(kChannel, volume_ * MIX_MAX_VOLUME / 100);
     }
 }
 

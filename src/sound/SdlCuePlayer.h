@@ -41,6 +41,12 @@ public:
     // nothing when no sound is loaded or the channel cannot start.
     void play() override;
 
+    // How loud the cues are, from 0 (silent) to 100 (as recorded); out of
+    // range values are clamped. The cue that is sounding follows at once.
+    // Opening and playing go on exactly as at full volume, so a silenced
+    // player still reports a missing or broken file.
+    void setVolume(int percent);
+
     // Whether the channel is sounding right now.
     bool playing() const;
 
@@ -54,6 +60,7 @@ private:
     Mix_Chunk* chunk_ = nullptr;
     bool outputTried_ = false;
     bool audioOpen_ = false;
+    int volume_ = 100;
 };
 
 } // namespace mrkuz

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package: cpack builds it from the build folder, its control data
-# are a game's with the dependencies it needs, apt would install it here, and
+# are a game's with the dependencies it needs, lintian finds nothing to
+# complain about, the program is hardened, apt would install it here, and
 # unpacked into a scratch root its launcher starts the game, which finds its
 # sounds (a cue plays without an error box) and quits cleanly from its menu.
 # The same run without SOUND/ must bring the error box, which shows that the
@@ -29,9 +30,19 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "the architecture is '$(field Architecture)'"
 [[ -n $(field Maintainer) ]] || fail "the package has no maintainer"
 depends=$(field Depends)
-for dep in qt6-qpa-plugins libqt6widgets6 libqt6svg6 libsdl2-mixer-2.0-0 libc6; do
+for dep in libqt6gui6 libqt6widgets6 libqt6svg6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libc6 fonts-liberation2; do
     [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "the package does not depend on $dep: $depends"
 done
+# qt6-qpa-plugins holds no plugin the game loads (the X11 one is libqt6gui6's).
+[[ ", $depends," != *", qt6-qpa-plugins"[\ ,]* ]] || fail "the package still depends on qt6-qpa-plugins"
+[[ ", $(field Recommends)," == *", qt6-wayland"[\ ,]* ]] ||
+    fail "the package does not recommend qt6-wayland: $(field Recommends)"
+
+# Debian's own checks: no error, no warning, and none of the hardening tags
+# (those are only informational, but the program is built to avoid them).
+lintian --fail-on error,warning --info --display-level '>=info' "$deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log" >&2; fail "lintian rejects the package"; }
+if grep -E '^[EWI]: .* hardening-' "$work/lintian.log" >&2; then fail "the program lacks hardening"; fi
 # Everything it depends on can be had here, and nothing conflicts.
 apt-get -s -q install "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt would not install the package"; }
 grep -q '^Inst mrkuz ' "$work/apt.log" || { cat "$work/apt.log" >&2; fail "apt would not install mrkuz"; }
@@ -39,6 +50,18 @@ grep -q '^Inst mrkuz ' "$work/apt.log" || { cat "$work/apt.log" >&2; fail "apt w
 # 3. Unpacked, the tree is whole and its desktop entry starts the launcher.
 root=$work/root
 dpkg -x "$deb" "$root"
+# Built with Debian's flags: a position-independent program, read-only
+# relocations bound at start and the stack protector. (Fortified libc calls
+# show only where a call's size is not known when compiling; lintian's
+# hardening-no-fortify-functions above looks for unfortified ones.)
+program=$root/usr/lib/games/mrkuz/mrkuz
+readelf -hlW "$program" >"$work/headers.txt"
+readelf -dW "$program" >"$work/dynamic.txt"
+readelf --dyn-syms -W "$program" >"$work/symbols.txt"
+grep -q 'Type: *DYN' "$work/headers.txt" || fail "the program is not position-independent"
+grep -q GNU_RELRO "$work/headers.txt" || fail "the program has no RELRO segment"
+grep -Eq 'BIND_NOW|FLAGS_1.*NOW' "$work/dynamic.txt" || fail "the program is not bound at start (-z now)"
+grep -q '__stack_chk_fail' "$work/symbols.txt" || fail "the program has no stack protector"
 check_layout "$root" /usr "$gamesdir"
 entry=$root/usr/share/applications/$id.desktop
 [[ -f $entry ]] || fail "the package has no desktop entry $id.desktop"

@@ -25,7 +25,12 @@ for tag in name summary metadata_license developer_name; do
 done
 grep -q '<description>' "$meta" || fail "the metainfo has no description"
 grep -q '<content_rating type="oars-1.1">' "$meta" || fail "the metainfo has no OARS content rating"
-[[ $(field image) == https://* ]] || fail "the screenshot has no https image"
+# A screenshot must be one that software centres can fetch; the game has no
+# web site to serve one, so it lists none.
+! grep -q '<screenshot' "$meta" || fail "the metainfo lists a screenshot that nothing serves"
+for control in keyboard pointing gamepad; do
+    grep -q "<control>$control</control>" "$meta" || fail "the metainfo does not name the $control control"
+done
 grep -q "<release version=\"$version\"" "$meta" ||
     fail "the metainfo lists no release $version"
 echo "metainfo $id: valid, tied to its desktop entry"

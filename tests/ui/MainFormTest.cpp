@@ -174,7 +174,7 @@ private slots:
             popup << (a->isSeparator() ? "-" : a->text());
             QCOMPARE(a->isEnabled(), a != form->useAction());
         }
-        QCOMPARE(gra, QStringList({"&Start", "-", "&Zakończ"}));
+        QCOMPARE(gra, QStringList({"&Start", "&Dźwięk", "&Głośność", "-", "&Zakończ"}));
         QCOMPARE(pomoc, QStringList({"&Pomoc", "&O programie"}));
         QCOMPARE(popup, QStringList({"Start", "-", "Użyj", "-", "Pomoc", "-", "Zakończ"}));
     }

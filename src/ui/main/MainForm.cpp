@@ -88,6 +88,8 @@ void TMainForm::buildMenus() {
     gra1->setObjectName(QStringLiteral("Gra1"));
     QAction* start1 = gra1->addAction(QStringLiteral("&Start"), this, &TMainForm::Label1Click);
     start1->setObjectName(QStringLiteral("Start1"));
+    soundControl_.addMenuItems(gra1);
+    connect(&soundControl_, &SoundControl::soundChanged, this, &TMainForm::soundChanged);
     gra1->addSeparator()->setObjectName(QStringLiteral("Zakocz1"));
     gra1->addAction(QStringLiteral("&Zakończ"), this, &TMainForm::Zakocz2Click)
         ->setObjectName(QStringLiteral("Zakocz2"));

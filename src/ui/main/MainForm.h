@@ -3,6 +3,7 @@
 #include "ErrorBox.h"
 #include "Game.h"
 #include "Pictures.h"
+#include "SoundControl.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -50,6 +51,13 @@ public:
     // frame width (which a script cannot choose); nothing: the real one.
     void setOuterWidthForActivation(std::optional<int> width) { outerWidthOverride_ = width; }
 
+    // The player's sound choice (menu "Dźwięk" and "Głośność"); the cue
+    // player follows soundChanged().
+    void setMuted(bool muted) { soundControl_.setMuted(muted); }
+    bool muted() const { return soundControl_.muted(); }
+    void setVolumePercent(int percent) { soundControl_.setVolumePercent(percent); }
+    int volumePercent() const { return soundControl_.volumePercent(); }
+
     // Handlers of the menus, the START label and the timers.
     void Label1Click();
     void UseClick();
@@ -58,6 +66,9 @@ public:
     void Oprogramie1Click();
     void Timer1Timer();
     void TimerFazyTimer();
+
+signals:
+    void soundChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -91,6 +102,7 @@ private:
     QAction* use_ = nullptr;
     QTimer timerFazy_;
     QTimer timer1_;
+    SoundControl soundControl_;
     std::function<void()> showDescription_;
     std::function<void()> showAbout_;
 };

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <map>
+#include <set>
+#include <utility>
+
+struct _SDL_GameController;
+
+namespace mrkuz::input {
+
+// Game controllers, through SDL's game controller API, played as the
+// keyboard is: the D-pad and the left stick are the arrow keys, A (the south
+// button) is Space and Start is START. Each press of a direction or of A
+// becomes a key press sent to whichever of the program's windows has the
+// keyboard focus, repeated while held at a keyboard's rate, and its release
+// one key release; so the windows and the rules see nothing they would not
+// see from the keys.
+//
+// Controllers can come and go while the program runs. With none attached it
+// costs nothing between the ticks of `hotPlugTick` (the game's clock, once a
+// second), at which it looks for a new one; only while one is attached does
+// it read the controllers, at kPollMs.
+class Gamepad : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kPollMs = 20;
+    // Like a keyboard's auto-repeat: the first repeat after kRepeatDelayMs,
+    // then one every kRepeatIntervalMs.
+    static constexpr int kRepeatDelayMs = 500;
+    static constexpr int kRepeatIntervalMs = 40;
+    // How far the stick must lean to count as a direction, and how far back
+    // it must come to let go of it.
+    static constexpr int kStickPress = 16000;
+    static constexpr int kStickRelease = 8000;
+
+    explicit Gamepad(const QTimer& hotPlugTick, QObject* parent = nullptr);
+    ~Gamepad() override;
+
+    Gamepad(const Gamepad&) = delete;
+    Gamepad& operator=(const Gamepad&) = delete;
+
+    // Brings up SDL's game controller support and takes the controllers
+    // already plugged in. Costs a few milliseconds, so the program does it
+    // after its first frame. Later calls do nothing. False when SDL could
+    // not bring it up; the program then simply has no controllers.
+    bool start();
+
+    // How many controllers are attached, and whether they are being read.
+    int attached() const { return static_cast<int>(controllers_.size()); }
+    bool polling() const { return poll_.isActive(); }
+
+    // Reads what SDL has seen since the last time: new and removed
+    // controllers, presses and releases. The timers call it.
+    void update();
+
+signals:
+    // The Start button was pressed.
+    void startPressed();
+
+private:
+    // Where a held key comes from: a controller, and its D-pad or its stick.
+    enum class Source { DPad, Stick, Button };
+    using Holder = std::pair<int, Source>;
+    struct Held {
+        std::set<Holder> by;
+        qint64 nextRepeatMs = 0;
+    };
+
+    void add(int deviceIndex);
+    void remove(int instanceId);
+    void button(int instanceId, int button, bool down);
+    void axis(int instanceId, int axis, int value);
+    void hold(int qtKey, Holder holder, bool down);
+    void repeatHeldKeys();
+    void sendKey(int qtKey, bool press, bool autoRepeat);
+
+    const QTimer& hotPlugTick_;
+    bool started_ = false;
+    QTimer poll_;
+    QElapsedTimer clock_;
+    std::map<int, _SDL_GameController*> controllers_; // by SDL instance id
+    std::map<int, Held> held_;                        // by Qt key
+};
+
+} // namespace mrkuz::input

@@ -1,0 +1,117 @@
+// The player's volume, heard through SDL's "disk" output: everything the
+// channel mixes is written to a file of raw samples (16-bit, stereo), which
+// the tests read back and measure.
+
+#include "SdlCuePlayer.h"
+#include "WaveBytes.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using mrkuz::CueError;
+using mrkuz::SdlCuePlayer;
+using mrkuz::test::toneWave;
+using mrkuz::test::writeFile;
+
+namespace {
+
+class DiskOutput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(::testing::TempDir()) / "mrkuz-volume-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
+        dir_ = pattern;
+        output_ = dir_ / "output.raw";
+        // The disk driver reads its file's name when the output is opened.
+        ::setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    std::string cue(const std::string& name, double seconds) const {
+        writeFile(dir_ / name, toneWave({.seconds = seconds}));
+        return (dir_ / name).string();
+    }
+
+    // Plays `path` at `percent` (set before the cue, or `whilePlaying` right
+    // after it started) until it ends, and returns every sample written.
+    std::vector<std::int16_t> played(const std::string& path, int percent, int whilePlaying = -1) {
+        {
+            SdlCuePlayer player;
+            EXPECT_EQ(player.driver(), "disk");
+            player.setVolume(percent);
+            player.openFile(path);
+            player.play();
+            if (whilePlaying >= 0)
+                player.setVolume(whilePlaying);
+            while (player.playing())
+                SDL_Delay(10);
+        } // closing the output flushes the file
+        std::ifstream in(output_, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+
+    static int peak(const std::vector<std::int16_t>& samples, std::size_t from = 0) {
+        int most = 0;
+        for (std::size_t i = from; i < samples.size(); ++i)
+            most = std::max(most, std::abs(static_cast<int>(samples[i])));
+        return most;
+    }
+
+    fs::path dir_;
+    fs::path output_;
+};
+
+TEST_F(DiskOutput, TheVolumeScalesWhatIsHeardAndZeroIsSilence) {
+    const std::string path = cue("1.wav", 0.3);
+    const int full = peak(played(path, 100));
+    const int half = peak(played(path, 50));
+    const int quarter = peak(played(path, 25));
+    const int none = peak(played(path, 0));
+    ASSERT_GT(full, 4000); // the tone's own loudness reached the output
+    EXPECT_NEAR(half, full / 2, full / 20);
+    EXPECT_NEAR(quarter, full / 4, full / 20);
+    EXPECT_EQ(none, 0);
+}
+
+TEST_F(DiskOutput, OutOfRangeVolumesAreClampedToSilenceAndFullVolume) {
+    const std::string path = cue("1.wav", 0.3);
+    EXPECT_EQ(peak(played(path, -20)), 0);
+    EXPECT_EQ(peak(played(path, 250)), peak(played(path, 100)));
+}
+
+TEST_F(DiskOutput, SilencingTheSoundingCueTakesEffectAtOnce) {
+    const std::string path = cue("1.wav", 1.0);
+    const std::vector<std::int16_t> samples = played(path, 100, 0);
+    ASSERT_GT(samples.size(), 44100u); // a second of stereo samples at least
+    // Whatever was mixed before the call, the rest of the second is silent.
+    EXPECT_EQ(peak(samples, samples.size() / 4), 0);
+}
+
+TEST_F(DiskOutput, ASilencedPlayerStillOpensEveryCueAndReportsAMissingOne) {
+    SdlCuePlayer player;
+    player.setVolume(0);
+    EXPECT_THROW(player.openFile((dir_ / "7.wav").string()), CueError);
+    player.openFile(cue("8.wav", 0.3));
+    player.play();
+    EXPECT_TRUE(player.playing()); // it plays, only nothing is heard
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+#!/usr/bin/env bash
+# The game as a native Wayland client of Weston, the reference compositor,
+# with no display at all.
+#   1. Weston's headless backend: the game starts on Qt's wayland platform,
+#      its main window maps at its fixed size, and a signal ends it.
+#   2. Weston's X11 backend on a virtual X server, so that real key presses
+#      (xdotool) reach Weston, which hands them to the game as Wayland
+#      keyboard events: the keys walk the hero, Pomoc opens its dialog and
+#      Enter closes it, a cue is heard (in SDL's "disk" output) at the
+#      computer, and Gra > Zakończ quits with status 0.
+# Pictures are Weston's own screenshots (weston-screenshooter).
+#   play-on-weston.sh BIN_DIR
+set -euo pipefail
+bin=$1
+if [[ -z ${MRKUZ_WAYLAND_INNER:-} ]]; then
+    exec env MRKUZ_WAYLAND_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$work"/*.log; do [[ -s $log ]] && { echo "--- $log" >&2; tail -n 20 "$log" >&2; }; done
+    exit 1
+}
+
+mkdir -m 700 "$work/xdg"
+export XDG_RUNTIME_DIR=$work/xdg
+mkdir "$work/game" && cp -r "$bin/mrkuz" "$bin/SOUND" "$work/game/"
+mkdir "$work/nosound" && cp "$bin/mrkuz" "$work/nosound/"
+
+start_weston() { # BACKEND NAME [OPTIONS...] -> weston_pid, WAYLAND_DISPLAY
+    local backend=$1 name=$2
+    shift 2
+    export WAYLAND_DISPLAY=mrkuz-test-$name
+    weston --backend="$backend" --use-pixman --socket="$WAYLAND_DISPLAY" --no-config \
+        --idle-time=0 --debug "$@" >"$work/weston-$name.log" 2>&1 &
+    weston_pid=$!
+    for ((i = 0; i < 100; i++)); do
+        weston-info >/dev/null 2>&1 && return 0
+        kill -0 "$weston_pid" 2>/dev/null || fail "weston ($backend) did not start"
+        sleep 0.1
+    done
+    fail "weston ($backend) did not open its socket"
+}
+stop_weston() { kill "$weston_pid"; wait "$weston_pid" 2>/dev/null || true; }
+
+# The desktop once its shell has drawn it (it fades in from black): three
+# shots in a row alike.
+shot_desktop() { # NAME
+    local alike=0
+    shot "$1"
+    for ((i = 0; i < 50 && alike < 2; i++)); do
+        sleep 0.3
+        shot "$1-again"
+        if [[ -z $(changed "$1" "$1-again" 0) ]]; then
+            alike=$((alike + 1))
+        else
+            alike=0
+            mv "$work/$1-again.png" "$work/$1.png"
+        fi
+    done
+    ((alike == 2)) || fail "the desktop did not settle"
+}
+
+# The game on Qt's wayland platform and no X: it cannot fall back to xcb.
+start_game() { # NAME [FOLDER] -> pid
+    (cd / && exec env -u DISPLAY QT_QPA_PLATFORM=wayland "${2:-$work/game}/mrkuz" \
+        >"$work/game-$1.out" 2>"$work/game-$1.log") &
+    pid=$!
+}
+
+shot() { # NAME: Weston's picture of its whole output
+    local dir=$work/shot-$1
+    mkdir "$dir"
+    (cd "$dir" && weston-screenshooter >/dev/null 2>&1) || fail "weston-screenshooter failed"
+    mv "$dir"/*.png "$work/$1.png" && rmdir "$dir"
+}
+
+# changed A B [TOP]: the box (WxH+X+Y) where two shots differ below the
+# first TOP rows (Weston's panel and its clock, 40 by default), empty when
+# they do not.
+changed() {
+    local a=$work/$1.png b=$work/$2.png n box w h x y
+    n=$(compare -metric AE "$a" "$b" null: 2>&1 || true)
+    [[ $n =~ ^[0-9] ]] || fail "cannot compare $1 and $2: $n"
+    [[ ${n%% *} == 0 ]] && return 0
+    compare "$a" "$b" -compose src -highlight-color white -lowlight-color black "$work/diff.png" || true
+    local top=${3:-40} mask=()
+    ((top > 0)) && mask=(-fill black -draw "rectangle 0,0 100000,$((top - 1))")
+    box=$(convert "$work/diff.png" "${mask[@]}" -bordercolor black -border 1 \
+        -format '%@' info: 2>/dev/null)
+    IFS='x+' read -r w h x y <<<"$box"
+    ((w > 1 || h > 1)) && echo "${w}x$h+$((x - 1))+$((y - 1))"
+    return 0
+}
+# The hero's band, inside the window box WINDOW, without the status bar whose
+# time bar moves every second.
+scene_changed() { # A B WINDOW
+    local w h x y
+    IFS='x+' read -r w h x y <<<"$3"
+    for f in "$1" "$2"; do
+        convert "$work/$f.png" -crop "${w}x$((h - 60))+$x+$y" +repage "$work/$f-scene.png"
+    done
+    changed "$1-scene" "$2-scene" 0
+}
+
+wait_for_window() { # BEFORE NAME -> window (its box)
+    for ((i = 0; i < 50; i++)); do
+        kill -0 "$pid" 2>/dev/null || fail "the game ended on Wayland before showing its window"
+        shot "$2"
+        window=$(changed "$1" "$2")
+        [[ -n $window ]] && { sleep 0.5; shot "$2"; window=$(changed "$1" "$2"); return 0; }
+        sleep 0.2
+    done
+    fail "the main window did not map"
+}
+
+# The window: the 745 x 526 client area, a menu bar and Qt's decoration; the
+# compositor places it.
+check_size() {
+    local w h x y
+    IFS='x+' read -r w h x y <<<"$window"
+    ((w >= 745 && w <= 745 + 40)) || fail "the window is $w pixels wide (box $window)"
+    ((h >= 526 + 20 && h <= 526 + 110)) || fail "the window is $h pixels high (box $window)"
+}
+
+# 1. Headless Weston.
+start_weston headless-backend.so headless --width=1280 --height=1024
+shot_desktop desktop
+start_game headless
+wait_for_window desktop headless
+check_size
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "the game ended on headless Weston"
+kill -TERM "$pid"
+status=0; wait "$pid" || status=$?
+((status == 128 + 15)) || fail "the game did not end at SIGTERM (status $status)"
+[[ ! -s $work/game-headless.log ]] || fail "the game wrote to stderr on headless Weston"
+stop_weston
+
+# 2. Weston in a window of the virtual X server, taking its keys.
+start_weston x11-backend.so x11 --width=1280 --height=1024
+xdotool mousemove 1270 1010 # the keyboard goes where the pointer is, and the pointer is out of the way
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/heard.raw
+shot_desktop desktop-x11
+start_game x11
+wait_for_window desktop-x11 start
+check_size
+press() { for ((i = 0; i < $2; i++)); do xdotool key --delay 20 "$1"; done; }
+
+# eventually TEST...: TEST (a function) holds within five seconds.
+eventually() {
+    for ((i = 0; i < 25; i++)); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Six steps to the right: what changed in the scene is the hero, 60 pixels on
+# (his picture's outline differs between frames).
+hero_walked() {
+    shot walked
+    moved=$(scene_changed start walked "$window")
+    [[ -n $moved ]] || return 1
+    IFS='x+' read -r mw mh _ <<<"$moved"
+    ((mw >= 60 && mw <= 60 + 60 && mh >= 40 && mh <= 90))
+}
+press Right 6
+eventually hero_walked || fail "six Right presses did not walk the hero (changed: ${moved:-nothing})"
+
+help_shown() {
+    shot help
+    dialog=$(changed walked help)
+    [[ -n $dialog ]]
+}
+xdotool key alt+p
+sleep 0.5
+xdotool key p
+eventually help_shown || fail "Pomoc > Pomoc opened nothing"
+# Enter's release reaches the main window again and shows the hero's
+# standing frame; nothing bigger may have changed.
+help_closed() {
+    shot help-closed
+    left=$(scene_changed walked help-closed "$window")
+    [[ -z $left ]] && return 0
+    IFS='x+' read -r lw lh _ <<<"$left"
+    ((lw <= 60 && lh <= 90))
+}
+xdotool key Return
+eventually help_closed || fail "the dialog did not close with Enter ($left still differs)"
+
+# Back to the start, then to the computer, whose hint is cue 1.
+cue_heard() {
+    peak=$(od -An -v -td2 -w2 "$work/heard.raw" |
+        awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }')
+    ((peak > 1000))
+}
+cue_heard && fail "a cue was heard before the computer (peak sample $peak)"
+press Left 6
+press Right 12; press Up 1; press Right 18; press Up 1; press Right 13
+eventually cue_heard || fail "no cue was heard at the computer (peak sample $peak)"
+
+xdotool key alt+g
+sleep 0.5
+xdotool key z
+for ((i = 0; i < 100; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the game did not quit from Gra > Zakończ"
+status=0; wait "$pid" || status=$?
+((status == 0)) || fail "the game quit with status $status"
+grep -v '^CRITICAL: ' "$work/game-x11.log" >"$work/stderr-rest.log" || true # SDL names its disk file
+[[ ! -s $work/stderr-rest.log ]] || fail "the game wrote to stderr on Weston"
+
+# 3. No SOUND folder: the error box maps at the computer, Enter closes it,
+# and the game goes on.
+unset SDL_AUDIODRIVER SDL_DISKAUDIOFILE
+export SDL_AUDIODRIVER=dummy
+start_game nosound "$work/nosound"
+wait_for_window desktop-x11 nosound
+# One step short of the computer, then the step whose hint asks for cue 1.
+press Right 12; press Up 1; press Right 18; press Up 1; press Right 12
+sleep 1
+shot before-computer
+press Right 1
+# More changed than one step of the hero (at most 70 x 90 pixels): the box.
+big() { # BOX
+    local w h
+    IFS='x+' read -r w h _ <<<"${1:-0x0+0+0}"
+    ((w >= 150 && h >= 100))
+}
+error_box_shown() {
+    shot error-box
+    box=$(changed before-computer error-box)
+    big "$box"
+}
+eventually error_box_shown || fail "no error box without SOUND/ (changed: ${box:-nothing})"
+xdotool key Return
+box_closed() {
+    shot error-box-closed
+    big "$(changed error-box error-box-closed)"
+}
+eventually box_closed || fail "the error box did not close with Enter"
+kill -0 "$pid" 2>/dev/null || fail "the game ended after the error box"
+kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
+[[ ! -s $work/game-nosound.log ]] || fail "the game wrote to stderr with its error box on Weston"
+stop_weston
+echo "wayland: starts on headless Weston at its size (window $window); on Weston's X11 backend keys walk, the help dialog opens and closes, a cue is heard, the menu quits, the error box opens and closes"
