@@ -4,6 +4,9 @@
 #include "SoundDir.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 
 namespace mrkuz {
 
@@ -13,6 +16,15 @@ namespace {
 std::string soundDir() {
     return soundDirFor(QCoreApplication::applicationFilePath().toStdString());
 }
+
+// Whether the window's title bar at `place` would be on one of the screens.
+bool onAScreen(QPoint place) {
+    const QRect titleBar(place, QSize(200, 20));
+    const auto screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&](const QScreen* s) {
+        return s->availableGeometry().intersects(titleBar);
+    });
+}
 } // namespace
 
 Program::Program() : windows(sound, errorBox, soundDir()) {}
@@ -20,6 +32,46 @@ Program::Program() : windows(sound, errorBox, soundDir()) {}
 void Program::start() {
     windows.MainForm.show();
     ui::idle::later([this] { sound.prepareOutput(); });
+}
+
+void Program::keepSettings(const Options& options, const QString& file) {
+    settingsFile_ = file;
+    settings = loadSettings(file);
+    ui::TMainForm& form = windows.MainForm;
+    if (settings.windowPlace && onAScreen(*settings.windowPlace))
+        form.restorePlace(*settings.windowPlace);
+    form.setViewPercent(options.viewPercent.value_or(settings.viewPercent));
+    form.setFullScreenView(options.fullScreen || settings.fullScreen);
+    muted_ = options.mute || settings.muted;
+
+    QObject::connect(&form, &ui::TMainForm::viewChanged, &form, [this] {
+        settings.viewPercent = windows.MainForm.viewPercent();
+        settings.fullScreen = windows.MainForm.fullScreenView();
+        save();
+    });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &form, [this] {
+        if (const auto place = windows.MainForm.movedPlace();
+            place && place != settings.windowPlace) {
+            settings.windowPlace = place;
+            save();
+        }
+    });
+}
+
+void Program::setMuted(bool muted) {
+    muted_ = muted;
+    settings.muted = muted;
+    save();
+}
+
+void Program::setVolume(int volume) {
+    settings.volume = std::clamp(volume, 0, 100);
+    save();
+}
+
+void Program::save() {
+    if (!settingsFile_.isEmpty())
+        saveSettings(settings, settingsFile_);
 }
 
 } // namespace mrkuz

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "CommandLine.h"
 #include "ErrorBox.h"
 #include "GameWindows.h"
 #include "SdlCuePlayer.h"
+#include "Settings.h"
 
 namespace mrkuz {
 
@@ -14,9 +16,27 @@ struct Program {
     // Shows the main window; the rest follows once it is on the screen.
     void start();
 
+    // Takes the player's kept settings and the command line's choices (which
+    // win for this run), and keeps what the player changes from now on.
+    // Without it the program neither reads nor writes any settings.
+    void keepSettings(const Options& options, const QString& file = settingsFile());
+
+    // The sound's settings, kept with the others.
+    bool muted() const { return muted_; }
+    void setMuted(bool muted);
+    int volume() const { return settings.volume; }
+    void setVolume(int volume);
+
     SdlCuePlayer sound;
     ui::MessageBoxReporter errorBox;
     ui::GameWindows windows;
+    Settings settings;
+
+private:
+    void save();
+
+    QString settingsFile_;
+    bool muted_ = false;
 };
 
 } // namespace mrkuz

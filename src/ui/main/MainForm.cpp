@@ -70,6 +70,7 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
 
     setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
     move(kWindowPlace);
+    prepareViewsAndKeys();
 }
 
 void TMainForm::buildMenus() {
@@ -152,7 +153,9 @@ void TMainForm::mirror() {
     panel1_->showChanges(mirrored_, now);
     use_->setEnabled(now.useEnabled);
     // Arming an armed timer changes nothing: its tick stays due when it was.
-    if (now.walkArmed && !timerFazy_.isActive())
+    if (paused_) {
+        // A paused game keeps its walking timer stopped with the time it had left.
+    } else if (now.walkArmed && !timerFazy_.isActive())
         timerFazy_.start();
     else if (!now.walkArmed)
         timerFazy_.stop();
@@ -160,11 +163,13 @@ void TMainForm::mirror() {
 }
 
 void TMainForm::Label1Click() {
+    if (paused_)
+        return;
     handle([this] { game_.Label1Click(); });
 }
 
 void TMainForm::UseClick() {
-    if (use_->isEnabled())
+    if (use_->isEnabled() && !paused_)
         handle([this] { game_.UseClick(); });
 }
 
@@ -194,13 +199,16 @@ void TMainForm::TimerFazyTimer() {
 
 bool TMainForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
-        handle([this] { game_.FormActivate(frameGeometry().width()); });
+        handle([this] { game_.FormActivate(outerWidthAtFullSize()); });
     return QMainWindow::event(event);
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
     // Every press counts, the system's repeats of a held key included; the
-    // modifiers are never looked at.
+    // modifiers are never looked at. Only the view's own combinations
+    // (Ctrl with +, = or -) are taken out first.
+    if (takeViewKey(*event) || paused_)
+        return;
     const int code = virtualKeyOf(event->key());
     handle([this, code] { game_.FormKeyDown(code); });
 }
@@ -209,7 +217,7 @@ void TMainForm::keyReleaseEvent(QKeyEvent* event) {
     // X11 sends a release before each repeated press of a held key; only the
     // real release of the key counts, so a held key walks without showing the
     // standing frame between steps.
-    if (event->isAutoRepeat())
+    if (event->isAutoRepeat() || paused_)
         return;
     const int code = virtualKeyOf(event->key());
     handle([this, code] { game_.FormKeyUp(code); });

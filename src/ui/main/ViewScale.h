@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QGraphicsView>
+#include <QPointer>
+
+class QGraphicsProxyWidget;
+
+namespace mrkuz::ui {
+
+// The window's client area (the scene and the status bar) shown larger, as
+// one picture: the widgets paint at their own coordinates through a scaled
+// painter, and clicks reach them at the place they would have at 100 %.
+// Either at a fixed scale, the view then just as large as the scaled client,
+// or fitting: the largest scale at which the whole client fits the view,
+// centred on a plain black ground.
+class ScaledView : public QGraphicsView {
+    Q_OBJECT
+public:
+    // Takes `client` (a widget without a parent) in.
+    ScaledView(QWidget* client, QWidget* parent);
+    ~ScaledView() override;
+
+    // Gives the client back as a widget without a parent.
+    QWidget* takeClient();
+
+    void setFixedScale(qreal scale);
+    void setFitting();
+    qreal scale() const { return scale_; }
+
+    // Where a point of the client lies on the screen.
+    QPoint clientToGlobal(QPoint clientPoint) const;
+
+signals:
+    void scaleChanged(qreal scale);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyScale(qreal scale);
+    void fit();
+
+    QPointer<QWidget> client_;
+    QGraphicsProxyWidget* proxy_;
+    bool fitting_ = false;
+    qreal scale_ = 1.0;
+};
+
+// The scale of a size in percent.
+constexpr qreal scaleOf(int percent) {
+    return percent / 100.0;
+}
+
+} // namespace mrkuz::ui
