@@ -54,7 +54,7 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
     buildMenus();
     preparePictures();
 
-    const auto openContextMenu = [this](QPoint at) { popupMenu1_->popup(at); };
+    const auto openContextMenu = [this](QPoint at) { openContextMenuAt(at); };
     connect(scene_, &SceneView::contextMenuWanted, popupMenu1_, openContextMenu);
     connect(panel1_, &StatusPanel::contextMenuWanted, popupMenu1_, openContextMenu);
     connect(panel1_->startLabel(), &StartLabel::clicked, this, &TMainForm::Label1Click);

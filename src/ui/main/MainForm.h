@@ -106,6 +106,7 @@ private:
     void offerFittingSizes();
     int outerWidthAtFullSize() const;
     QPoint clientToGlobal(QPoint clientPoint) const;
+    void openContextMenuAt(QPoint globalPos);
 
     Game game_;
     GameState mirrored_;

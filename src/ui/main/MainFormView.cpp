@@ -326,7 +326,18 @@ void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-// --------------------------------------------------------------- the hero
+// -------------------------------------------------------- the context menu
+
+void TMainForm::openContextMenuAt(QPoint globalPos) {
+    if (paused_)
+        return;
+    // The widgets inside the scaled view do not know where the screen shows
+    // them (Qt maps only the embedded client itself through the view): the
+    // menu opens where the click that asked for it was.
+    if (view_ && view_->lastClick())
+        globalPos = *view_->lastClick();
+    popupMenu1_->popup(globalPos);
+}
 
 void TMainForm::openContextMenuAtHero() {
     if (paused_)

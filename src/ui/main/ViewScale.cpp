@@ -3,6 +3,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -80,6 +81,12 @@ void ScaledView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     if (fitting_)
         fit();
+}
+
+void ScaledView::mouseReleaseEvent(QMouseEvent* event) {
+    lastClick_ = event->globalPosition().toPoint();
+    QGraphicsView::mouseReleaseEvent(event);
+    lastClick_.reset();
 }
 
 void ScaledView::fit() {

@@ -2,6 +2,7 @@
 
 #include <QGraphicsView>
 #include <QPointer>
+#include <optional>
 
 class QGraphicsProxyWidget;
 
@@ -27,6 +28,10 @@ public:
     void setFitting();
     qreal scale() const { return scale_; }
 
+    // Where the mouse button that is being released was released, on the
+    // screen, while its release is handled.
+    std::optional<QPoint> lastClick() const { return lastClick_; }
+
     // Where a point of the client lies on the screen.
     QPoint clientToGlobal(QPoint clientPoint) const;
 
@@ -35,6 +40,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void applyScale(qreal scale);
@@ -44,6 +50,7 @@ private:
     QGraphicsProxyWidget* proxy_;
     bool fitting_ = false;
     qreal scale_ = 1.0;
+    std::optional<QPoint> lastClick_;
 };
 
 // The scale of a size in percent.
