@@ -2,11 +2,13 @@
 
 #include "CommandLine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 namespace mrkuz {
@@ -68,27 +70,39 @@ Settings loadSettings(const QString& file) {
 }
 
 bool saveSettings(const Settings& settings, const QString& file) {
-    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+    if (!QDir().mkpath(QFileInfo(file).absolutePath()) || QFileInfo(file).isDir())
         return false;
-    // A damaged file is not merged with: the new one is written from nothing.
-    if (QFileInfo(file).isFile() &&
-        QSettings(file, QSettings::IniFormat).status() != QSettings::NoError)
-        QFile::remove(file);
-    QSettings ini(file, QSettings::IniFormat);
-    // QSettings writes through QSaveFile: a new file beside the old one, renamed
-    // over it once complete. Required here, so it never falls back to writing
-    // in place.
-    ini.setAtomicSyncRequired(true);
-    ini.clear();
-    ini.setValue(kViewPercent, settings.viewPercent);
-    ini.setValue(kFullScreen, settings.fullScreen);
-    ini.setValue(kMuted, settings.muted);
-    ini.setValue(kVolume, settings.volume);
-    if (settings.windowPlace)
-        ini.setValue(kPlace, QStringList{QString::number(settings.windowPlace->x()),
-                                         QString::number(settings.windowPlace->y())});
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    // Written whole into a new file beside the old one, which it then
+    // replaces in one step (rename), so that a crash or a full disk never
+    // leaves half a file; a damaged old file is never read back into it.
+    // (QSettings itself writes through QSaveFile too; atomic sync is asked for
+    // so that it never falls back to writing in place.)
+    const QString scratch =
+        file + QStringLiteral(".%1.new").arg(QCoreApplication::applicationPid());
+    QFile::remove(scratch);
+    {
+        QSettings ini(scratch, QSettings::IniFormat);
+        ini.setAtomicSyncRequired(true);
+        ini.clear();
+        ini.setValue(kViewPercent, settings.viewPercent);
+        ini.setValue(kFullScreen, settings.fullScreen);
+        ini.setValue(kMuted, settings.muted);
+        ini.setValue(kVolume, settings.volume);
+        if (settings.windowPlace)
+            ini.setValue(kPlace, QStringList{QString::number(settings.windowPlace->x()),
+                                             QString::number(settings.windowPlace->y())});
+        ini.sync();
+        if (ini.status() != QSettings::NoError) {
+            QFile::remove(scratch);
+            return false;
+        }
+    }
+    if (std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(file).constData()) !=
+        0) {
+        QFile::remove(scratch);
+        return false;
+    }
+    return true;
 }
 
 } // namespace mrkuz
