@@ -60,7 +60,8 @@ press() { for ((i = 0; i < $2; i++)); do xdotool key --delay 15 "$1"; done; }
 shot() { sleep 0.4; import -window root "$out/view-$1.png"; }
 crop() { convert "$out/view-$1.png" -crop "$2" +repage "$work/$3.png"; }
 rmse() { # A B: normalised root mean square difference of two pictures (0 to 1)
-    compare -metric RMSE "$work/$1.png" "$work/$2.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/'
+    { compare -metric RMSE "$work/$1.png" "$work/$2.png" null: 2>&1 || true; } |
+        sed 's/.*(\(.*\))/\1/'
 }
 less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 pixel() { # SHOT X Y -> the colour there as "r,g,b"
@@ -73,7 +74,14 @@ read -r x0 y0 w h < <(geometry)
 [[ $w == 745 ]] || fail "the window is $w wide at 100 %"
 bar=$((h - 526)) # the menu bar, above the client area
 ((bar > 0 && bar < 60)) || fail "odd menu bar height $bar"
-press Right 80 # the hero walks to the right-hand limit of the ground row
+to_the_right_end() { # the stairs, the lift, then on to the end of the second floor
+    press Right 12
+    press Up 1
+    press Right 18
+    press Up 1
+    press Right 40
+}
+to_the_right_end # where only the window's width stops the hero
 shot 100
 crop 100 "${w}x526+$x0+$((y0 + bar))" client100
 
@@ -83,7 +91,7 @@ wait_size 1490 $((1052 + bar))
 read -r x y _ _ < <(geometry)
 [[ "$x $y" == "$x0 $y0" ]] || fail "the window moved from $x0,$y0 to $x,$y when it grew"
 xdotool key ctrl+n # START, then the same walk
-press Right 80
+to_the_right_end
 shot 200
 crop 200 "1490x1052+$x+$((y + bar))" client200
 # A part of the house that nothing covers, against the house rasterised at
@@ -99,11 +107,11 @@ less_than "$sharp" 0.02 || fail "the house at 200 % is not the 200 % rasterisati
 less_than "$(awk -v s="$sharp" 'BEGIN { print 3 * s }')" "$upscaled" ||
     fail "the house at 200 % looks no sharper than a scaled-up picture ($sharp vs $upscaled)"
 # The hero stopped where he stopped at 100 %: the picture at 200 %, halved,
-# matches the one at 100 % along the right-hand end of the ground row.
+# matches the one at 100 % at the right-hand end of the second floor.
 convert "$work/client200.png" -resize 50% "$work/half200.png"
-convert "$work/half200.png" -crop 200x90+545+395 +repage "$work/hero200.png"
-convert "$work/client100.png" -crop 200x90+545+395 +repage "$work/hero100.png"
-convert "$work/client100.png" -crop 200x90+545+395 +repage -roll +10+0 "$work/hero100moved.png"
+convert "$work/half200.png" -crop 200x90+545+170 +repage "$work/hero200.png"
+convert "$work/client100.png" -crop 200x90+545+170 +repage "$work/hero100.png"
+convert "$work/client100.png" -crop 200x90+545+170 +repage -roll +10+0 "$work/hero100moved.png"
 same=$(rmse hero200 hero100) moved=$(rmse hero100moved hero100)
 echo "the hero at the limit: 200 % vs 100 % $same, 100 % vs 10 pixels off $moved"
 less_than "$same" "$(awk -v m="$moved" 'BEGIN { print m / 2 }')" ||
@@ -114,8 +122,8 @@ less_than "$same" "$(awk -v m="$moved" 'BEGIN { print m / 2 }')" ||
 xdotool mousemove $((x + 2 * 30)) $((y + bar + 2 * (486 + 22))) click 1
 shot 200-start
 crop 200-start "1490x1052+$x+$((y + bar))" start200
-convert "$work/start200.png" -crop 300x180+1090+790 +repage "$work/right-start.png"
-convert "$work/client200.png" -crop 300x180+1090+790 +repage "$work/right-walked.png"
+convert "$work/start200.png" -crop 400x180+1090+340 +repage "$work/right-start.png"
+convert "$work/client200.png" -crop 400x180+1090+340 +repage "$work/right-walked.png"
 [[ $(rmse right-start right-walked) != 0 ]] || fail "a click on START at 200 % did not restart"
 xdotool mousemove $((x + 800)) $((y + bar + 200)) click 3
 shot 200-menu
