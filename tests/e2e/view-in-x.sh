@@ -206,5 +206,17 @@ start_game
 wait_size 745 $((526 + bar))
 read -r x y _ _ < <(geometry)
 [[ "$x $y" == "$x0 $y0" ]] || fail "with a damaged settings file the window is at $x,$y"
+# A window the player moves is found there next time.
+xdotool windowmove --sync "$win" 300 200
+sleep 0.5
+read -r mx my _ _ < <(geometry)
+[[ "$mx $my" != "$x0 $y0" ]] || fail "the window could not be moved"
+quit_game
+start_game
+read -r x y _ _ < <(geometry)
+[[ "$x $y" == "$mx $my" ]] || fail "the moved window came back at $x,$y, not $mx,$my"
+quit_game
+start_game --fullscreen
+wait_size $screen_w $screen_h
 quit_game
 echo "view in X: all cases passed"
