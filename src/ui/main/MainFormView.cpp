@@ -242,6 +242,8 @@ void TMainForm::showView() {
         }
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        view_->setMinimumSize(0, 0);
+        view_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         view_->setFitting();
         if (!isFullScreen())
             setWindowState(windowState() | Qt::WindowFullScreen);
@@ -261,10 +263,6 @@ void TMainForm::showView() {
         // back yet, so the place is given as that of the client area.
         if (leaving && clientPlaceBeforeFullScreen_)
             setGeometry(QRect(*clientPlaceBeforeFullScreen_, size()));
-    }
-    if (fullScreen_ && view_) {
-        view_->setMinimumSize(0, 0);
-        view_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     showViewScale(viewScale());
     offerFittingSizes();
