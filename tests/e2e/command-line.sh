@@ -46,6 +46,21 @@ for display in :7351 unix:7351.0; do
     [[ $rc == 1 ]] || fail "with DISPLAY=$display and no server the game exits with $rc"
     grep -q "^mrkuz: cannot open the display" "$work/err" || fail "DISPLAY=$display: $(<"$work/err")"
 done
+# An X server that refuses the game (it asks for a key the game has not got):
+# only the toolkit finds that out, and it must not abort either.
+for n in $(seq 7360 7390); do [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break; done
+echo "add :$n . $(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')" | xauth -f "$work/auth" source - 2>/dev/null
+Xvfb ":$n" -auth "$work/auth" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.1; done
+[[ -e /tmp/.X11-unix/X$n ]] || fail "the refusing X server did not start: $(<"$work/xvfb.log")"
+DISPLAY=:$n XAUTHORITY=/dev/null "$bin/mrkuz" >"$work/out" 2>"$work/err"
+rc=$?
+kill "$xvfb" 2>/dev/null
+wait "$xvfb" 2>/dev/null
+[[ $rc == 1 ]] || fail "with a refusing X server the game exits with $rc"
+[[ $(<"$work/err") == "mrkuz: cannot open the display"* && $(wc -l <"$work/err") == 1 ]] ||
+    fail "with a refusing X server: '$(<"$work/err")'"
 QT_QPA_PLATFORM=xcb env -u DISPLAY "$bin/mrkuz" >"$work/out" 2>"$work/err"
 rc=$?
 [[ $rc == 1 ]] || fail "xcb without DISPLAY exits with $rc"
