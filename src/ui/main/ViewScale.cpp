@@ -39,7 +39,6 @@ ScaledView::ScaledView(QWidget* client, QWidget* parent)
                    QPainter::SmoothPixmapTransform);
     setBackgroundBrush(Qt::black);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
-    setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
 
     auto* scene = new QGraphicsScene(this);
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
