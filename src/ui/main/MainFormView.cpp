@@ -171,6 +171,11 @@ void TMainForm::offerFittingSizes() {
 }
 
 bool TMainForm::takeViewKey(const QKeyEvent& event) {
+    // The platform's own zoom keys, then the usual forms of them.
+    if (event.matches(QKeySequence::ZoomIn) || event.matches(QKeySequence::ZoomOut)) {
+        stepPercent(event.matches(QKeySequence::ZoomIn) ? +1 : -1);
+        return true;
+    }
     const Qt::KeyboardModifiers mods = event.modifiers();
     const bool ctrl = mods & Qt::ControlModifier;
     const bool keypad = mods & Qt::KeypadModifier;
