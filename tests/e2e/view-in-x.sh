@@ -160,14 +160,16 @@ press Left 3
 shot paused-2
 crop paused-1 "$bar_at" tb1 && crop paused-2 "$bar_at" tb2
 [[ $(rmse tb1 tb2) == 0 ]] || fail "the time bar moved during the pause"
-crop paused-1 "1490x1052+$x+$((y + bar))" p1 && crop paused-2 "1490x1052+$x+$((y + bar))" p2
+scene_at="1490x972+$x+$((y + bar))" # the scene alone, without the status bar
+crop paused-1 "$scene_at" p1 && crop paused-2 "$scene_at" p2
 [[ $(rmse p1 p2) == 0 ]] || fail "the hero moved during the pause"
-[[ $(rmse p1 start200) != 0 ]] || fail "the pause shows nothing"
+crop 200-start "$scene_at" unpaused
+[[ $(rmse p1 unpaused) != 0 ]] || fail "the pause shows nothing"
 xdotool key p
 sleep 2.2
 press Left 3
 shot resumed
-crop resumed "$bar_at" tb3 && crop resumed "1490x1052+$x+$((y + bar))" p3
+crop resumed "$bar_at" tb3 && crop resumed "$scene_at" p3
 [[ $(rmse tb2 tb3) != 0 ]] || fail "the time bar did not go on after the pause"
 [[ $(rmse p2 p3) != 0 ]] || fail "the hero did not walk after the pause"
 xdotool windowminimize --sync "$win"

@@ -210,6 +210,9 @@ private slots:
         QTest::mouseClick(clickTarget(start), Qt::LeftButton, Qt::NoModifier, at(start));
         QCOMPARE(sound.cues, std::vector<int>{21}); // START
         QCOMPARE(state().heroX, 72);
+        // The keys still go to the window itself, not into the view.
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus == nullptr || focus == form.get());
     }
 
     void theRulesSeeTheWindowAsAt100AndTheHeroStopsAtTheSamePlace_data() { sizes_data(); }
