@@ -146,6 +146,26 @@ left=$(((screen_w - game_w) / 2))
 [[ $(pixel full $((left + game_w - 20)) $((screen_h / 2))) != 0,0,0 ]] ||
     fail "the game does not reach $((left + game_w))"
 [[ $(pixel full $((left - 6)) $((screen_h / 2))) == 0,0,0 ]] || fail "the game is not centred"
+# Sharp there too: the house against its rasterisation at the full-screen
+# scale, and against the 100 % picture scaled up.
+scale=$(awk -v w=$screen_w -v h=$((screen_h - bar)) \
+    'BEGIN { s = w / 745; t = h / 526; printf "%.17g", (s < t ? s : t) }')
+# The part's place in the picture, and on the screen: the game's corner lies
+# on the whole pixel left (and above) of the centre.
+read -r rx ry pw ph gx gy < <(awk -v s="$scale" -v w=$screen_w -v h=$((screen_h - bar)) -v bar=$bar '
+    function ceil(v) { return v == int(v) ? v : int(v) + 1 }
+    BEGIN { rx = int(420 * s + 0.5); ry = int(20 * s + 0.5)
+            printf "%d %d %d %d %d %d\n", rx, ry, int(300 * s), int(150 * s),
+                int((w - ceil(745 * s)) / 2) + rx, bar + int((h - ceil(526 * s)) / 2) + ry }')
+QT_QPA_PLATFORM=offscreen "$bin/mrkuz-test-rasterise" :/art/scene/ImageDom.svg 745 486 "$scale" "$work/housef.png"
+convert "$out/view-full.png" -crop "${pw}x${ph}+$gx+$gy" +repage "$work/partf.png"
+convert "$work/housef.png" -crop "${pw}x${ph}+$rx+$ry" +repage "$work/sharpf.png"
+convert "$work/house1.png" -crop 300x150+420+20 +repage -resize "${pw}x${ph}!" "$work/upscaledf.png"
+sharp=$(rmse partf sharpf) upscaled=$(rmse partf upscaledf)
+echo "full screen: difference to a rasterisation at its scale $sharp, to a scaled-up picture $upscaled"
+less_than "$sharp" 0.02 || fail "the house in full screen is not rasterised at its scale ($sharp)"
+less_than "$(awk -v s="$sharp" 'BEGIN { print 3 * s }')" "$upscaled" ||
+    fail "the house in full screen looks no sharper than a scaled-up picture"
 xdotool key F11
 wait_size 1490 $((1052 + bar))
 read -r x y _ _ < <(geometry)

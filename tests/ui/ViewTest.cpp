@@ -240,7 +240,8 @@ private slots:
         QTRY_COMPARE(view()->size(), QSize(3840, 2160 - form->menuBar()->height()));
         const qreal scale = std::min(3840 / 745.0, view()->height() / 526.0);
         QCOMPARE(form->viewScale(), scale);
-        const QRect game(shown({0, 0}), shown({745, 526}) - QPoint(1, 1));
+        const auto onView = [&](QPoint p) { return view()->viewport()->mapTo(view(), shown(p)); };
+        const QRect game(onView({0, 0}), onView({745, 526}) - QPoint(1, 1));
         QVERIFY(std::abs(game.left() - (view()->width() - 1 - game.right())) <= 2);
         QVERIFY(std::abs(game.top() - (view()->height() - 1 - game.bottom())) <= 2);
         const QImage picture = view()->grab().toImage();

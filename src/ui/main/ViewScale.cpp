@@ -5,6 +5,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QtMath>
 #include <algorithm>
 
 namespace mrkuz::ui {
@@ -34,7 +36,15 @@ ScaledView::ScaledView(QWidget* client, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::NoFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);
-    setAlignment(Qt::AlignCenter);
+    // The game's corner lies on a whole screen pixel: the view's viewport is
+    // just as large as the scaled game, any border lies around it.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette plain = palette();
+    plain.setColor(QPalette::Window, Qt::black);
+    plain.setColor(QPalette::Base, Qt::black);
+    setPalette(plain);
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                    QPainter::SmoothPixmapTransform);
     setBackgroundBrush(Qt::black);
@@ -68,6 +78,7 @@ QWidget* ScaledView::takeClient() {
 
 void ScaledView::setFixedScale(qreal scale) {
     fitting_ = false;
+    setViewportMargins(0, 0, 0, 0);
     applyScale(scale);
 }
 
@@ -92,14 +103,20 @@ void ScaledView::fit() {
     const QSizeF client = sceneRect().size();
     if (client.isEmpty() || width() <= 0 || height() <= 0)
         return;
-    applyScale(std::min(width() / client.width(), height() / client.height()));
+    const qreal scale = std::min(width() / client.width(), height() / client.height());
+    const int w = std::min(width(), qCeil(client.width() * scale));
+    const int h = std::min(height(), qCeil(client.height() * scale));
+    const int left = (width() - w) / 2, top = (height() - h) / 2;
+    setViewportMargins(left, top, width() - w - left, height() - h - top);
+    applyScale(scale);
 }
 
 void ScaledView::applyScale(qreal scale) {
     if (scale <= 0)
         return;
     setTransform(QTransform::fromScale(scale, scale));
-    centerOn(sceneRect().center());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
     if (!qFuzzyCompare(scale, scale_)) {
         scale_ = scale;
         emit scaleChanged(scale);
