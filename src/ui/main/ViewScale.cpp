@@ -62,10 +62,6 @@ ScaledView::ScaledView(QWidget* client, QWidget* parent)
     setScene(scene);
 }
 
-ScaledView::~ScaledView() {
-    // A client still embedded goes with the scene.
-}
-
 QWidget* ScaledView::takeClient() {
     QWidget* client = client_;
     if (client) {

@@ -17,9 +17,9 @@ namespace mrkuz::ui {
 class ScaledView : public QGraphicsView {
     Q_OBJECT
 public:
-    // Takes `client` (a widget without a parent) in.
+    // Takes `client` (a widget without a parent) in; a client still embedded
+    // goes with the view.
     ScaledView(QWidget* client, QWidget* parent);
-    ~ScaledView() override;
 
     // Gives the client back as a widget without a parent.
     QWidget* takeClient();
