@@ -171,16 +171,18 @@ void TMainForm::offerFittingSizes() {
 }
 
 bool TMainForm::takeViewKey(const QKeyEvent& event) {
-    // The platform's own zoom keys, then the usual forms of them.
-    if (event.matches(QKeySequence::ZoomIn) || event.matches(QKeySequence::ZoomOut)) {
-        stepPercent(event.matches(QKeySequence::ZoomIn) ? +1 : -1);
-        return true;
-    }
+    // The game's own keys go straight through: every zoom key has Ctrl or
+    // is on the keypad.
     const Qt::KeyboardModifiers mods = event.modifiers();
     const bool ctrl = mods & Qt::ControlModifier;
     const bool keypad = mods & Qt::KeypadModifier;
     if (!ctrl && !keypad)
         return false;
+    // The platform's own zoom keys, then the usual forms of them.
+    if (event.matches(QKeySequence::ZoomIn) || event.matches(QKeySequence::ZoomOut)) {
+        stepPercent(event.matches(QKeySequence::ZoomIn) ? +1 : -1);
+        return true;
+    }
     switch (event.key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
