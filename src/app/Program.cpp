@@ -4,6 +4,9 @@
 #include "SoundDir.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 
 namespace mrkuz {
 
@@ -12,6 +15,15 @@ namespace {
 // was started from.
 std::string soundDir() {
     return soundDirFor(QCoreApplication::applicationFilePath().toStdString());
+}
+
+// Whether the window's title bar at `place` would be on one of the screens.
+bool onAScreen(QPoint place) {
+    const QRect titleBar(place, QSize(200, 20));
+    const auto screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&](const QScreen* s) {
+        return s->availableGeometry().intersects(titleBar);
+    });
 }
 } // namespace
 
@@ -29,6 +41,42 @@ void Program::start() {
     windows.MainForm.show();
     ui::idle::later([this] { sound.prepareOutput(); });
     ui::idle::later([this] { gamepad.start(); });
+}
+
+void Program::keepSettings(const Options& options, const QString& file) {
+    settingsFile_ = file;
+    settings = loadSettings(file);
+    ui::TMainForm& form = windows.MainForm;
+    if (settings.windowPlace && onAScreen(*settings.windowPlace))
+        form.restorePlace(*settings.windowPlace);
+    form.setViewPercent(options.viewPercent.value_or(settings.viewPercent));
+    form.setFullScreenView(options.fullScreen || settings.fullScreen);
+    form.setVolumePercent(settings.volume);
+    form.setMuted(options.mute || settings.muted);
+
+    QObject::connect(&form, &ui::TMainForm::soundChanged, &form, [this] {
+        settings.muted = windows.MainForm.muted();
+        settings.volume = windows.MainForm.volumePercent();
+        save();
+    });
+
+    QObject::connect(&form, &ui::TMainForm::viewChanged, &form, [this] {
+        settings.viewPercent = windows.MainForm.viewPercent();
+        settings.fullScreen = windows.MainForm.fullScreenView();
+        save();
+    });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &form, [this] {
+        if (const auto place = windows.MainForm.movedPlace();
+            place && place != settings.windowPlace) {
+            settings.windowPlace = place;
+            save();
+        }
+    });
+}
+
+void Program::save() {
+    if (!settingsFile_.isEmpty())
+        saveSettings(settings, settingsFile_);
 }
 
 } // namespace mrkuz

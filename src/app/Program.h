@@ -1,9 +1,11 @@
 #pragma once
 
+#include "CommandLine.h"
 #include "ErrorBox.h"
 #include "GameWindows.h"
 #include "Gamepad.h"
 #include "SdlCuePlayer.h"
+#include "Settings.h"
 
 namespace mrkuz {
 
@@ -15,11 +17,29 @@ struct Program {
     // Shows the main window; the rest follows once it is on the screen.
     void start();
 
+    // Takes the player's kept settings and the command line's choices (which
+    // win for this run), and keeps what the player changes from now on.
+    // Without it the program neither reads nor writes any settings.
+    void keepSettings(const Options& options, const QString& file = settingsFile());
+
+    // The sound menu's choice (kept with the other settings once
+    // keepSettings() has run).
+    bool muted() const { return windows.MainForm.muted(); }
+    void setMuted(bool muted) { windows.MainForm.setMuted(muted); }
+    int volume() const { return windows.MainForm.volumePercent(); }
+    void setVolume(int volume) { windows.MainForm.setVolumePercent(volume); }
+
     SdlCuePlayer sound;
     ui::MessageBoxReporter errorBox;
     ui::GameWindows windows;
     // Looks for controllers at the clock's ticks until one is plugged in.
     input::Gamepad gamepad{windows.MainForm.clock()};
+    Settings settings;
+
+private:
+    void save();
+
+    QString settingsFile_;
 };
 
 } // namespace mrkuz

@@ -123,8 +123,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), reklama->BitBtn1);
         QTest::keyClick(reklama->BitBtn1, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), reklama->BitBtn1);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QVERIFY(reklama->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QVERIFY(reklama->isHidden());
         QVERIFY(about->isHidden());
@@ -149,13 +147,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(about.get()));
     }
 
-    void aCloseRequestHidesTheAdvertisementAlone() {
+    void aCloseRequestOrEscapeHidesTheAdvertisementAlone_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close request") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void aCloseRequestOrEscapeHidesTheAdvertisementAlone() {
+        QFETCH(bool, escape);
         openFromTheAboutBox();
         about->present();
         QVERIFY(QTest::qWaitForWindowActive(about.get()));
-        QCloseEvent close;
-        QApplication::sendEvent(reklama.get(), &close);
-        QVERIFY(!close.isAccepted());
+        if (escape) {
+            reklama->present();
+            QVERIFY(QTest::qWaitForWindowActive(reklama.get()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else {
+            QCloseEvent close;
+            QApplication::sendEvent(reklama.get(), &close);
+            QVERIFY(!close.isAccepted());
+        }
         QVERIFY(reklama->isHidden());
         QVERIFY(about->isVisible());
     }

@@ -152,7 +152,6 @@ private slots:
 
     void keysThatArentOkKeysLeaveTheDialogOpen_data() {
         QTest::addColumn<int>("key");
-        QTest::newRow("Escape") << int(Qt::Key_Escape);
         QTest::newRow("Left") << int(Qt::Key_Left);
         QTest::newRow("Up") << int(Qt::Key_Up);
         QTest::newRow("Right") << int(Qt::Key_Right);

@@ -154,8 +154,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(d));
     }
 
-    void escapeLeavesTheDialogOpen_data() { eachDialog(); }
-    void escapeLeavesTheDialogOpen() {
+    void escapeHidesTheDialogAsItsCloseRequestDoes_data() { eachDialog(); }
+    void escapeHidesTheDialogAsItsCloseRequestDoes() {
         QFETCH(QString, name);
         TFixedDialog* d = dialog(name);
         d->present();
@@ -164,8 +164,11 @@ private slots:
         QVERIFY(focus);
         QCOMPARE(focus->window(), d);
         QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY(d->isHidden());
+        d->present(); // and it comes back when asked for
+        QVERIFY(QTest::qWaitForWindowActive(d));
         QTest::keyClick(d, Qt::Key_Escape);
-        QVERIFY(d->isVisible());
+        QVERIFY(d->isHidden());
     }
 
     void theFirstShowingCentresTheDialogOnItsScreen_data() { eachDialog(); }

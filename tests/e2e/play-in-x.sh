@@ -10,6 +10,8 @@ if [[ -z ${DISPLAY:-} || -z ${MRKUZ_E2E_INNER:-} ]]; then
 fi
 mkdir -p "$out"
 work=$(mktemp -d)
+# The game keeps its settings in the scratch folder, never in the user's.
+export XDG_CONFIG_HOME=$work/config
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }

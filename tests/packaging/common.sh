@@ -6,6 +6,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A scratch folder removed on exit.
 work=$(mktemp -d)
+# The game keeps its settings in the scratch folder, never in the user's.
+export XDG_CONFIG_HOME=$work/config
 cleanup() { rm -rf "$work"; }
 trap cleanup EXIT
 

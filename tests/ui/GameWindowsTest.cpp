@@ -109,6 +109,27 @@ private slots:
         QVERIFY(w->MainForm.clock().isActive());
     }
 
+    void f1OpensTheDescriptionAndEscapeHidesEachDialog() {
+        QTest::keyClick(&w->MainForm, Qt::Key_F1);
+        QVERIFY(w->OKBottomDlg().isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &w->OKBottomDlg());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(w->OKBottomDlg().isHidden());
+
+        menuItem(w->MainForm, "Oprogramie1")->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(&w->AboutBox()));
+        w->Reklama().present();
+        QTRY_COMPARE(QApplication::activeWindow(), &w->Reklama());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(w->Reklama().isHidden());
+        QVERIFY(w->AboutBox().isVisible()); // as its close button, it hides only itself
+        w->AboutBox().present();
+        QTRY_COMPARE(QApplication::activeWindow(), &w->AboutBox());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(w->AboutBox().isHidden());
+        QCOMPARE(w->MainForm.game().state().heroX, 74);
+    }
+
     void comingBackToTheMainWindowActivatesItAgain() {
         menuItem(w->MainForm, "Pomoc2")->trigger();
         QVERIFY(QTest::qWaitForWindowActive(&w->OKBottomDlg()));

@@ -160,15 +160,19 @@ private slots:
         QCOMPARE(state().QuestStage, 3);
     }
 
+    QMenu* menuNamed(const char* name) { return form->findChild<QMenu*>(QLatin1String(name)); }
+
     void theMenusHaveTheirCaptionsAndOnlyUseStartsDisabled() {
         QStringList bar;
         for (QAction* a : form->menuBar()->actions())
             bar << a->text();
-        QCOMPARE(bar, QStringList({"&Gra", "&Pomoc"}));
+        // The view menu is the program's own, between the game's two.
+        QCOMPARE(bar, QStringList({"&Gra", "&Widok", "&Pomoc"}));
         QStringList gra, pomoc, popup;
-        for (QAction* a : form->menuBar()->actions().at(0)->menu()->actions())
-            gra << (a->isSeparator() ? "-" : a->text());
-        for (QAction* a : form->menuBar()->actions().at(1)->menu()->actions())
+        for (QAction* a : menuNamed("Gra1")->actions())
+            if (a->objectName() != "Pauza") // the program's own, after Start
+                gra << (a->isSeparator() ? "-" : a->text());
+        for (QAction* a : menuNamed("Pomoc1")->actions())
             pomoc << a->text();
         for (QAction* a : form->popupMenu()->actions()) {
             popup << (a->isSeparator() ? "-" : a->text());
@@ -177,11 +181,19 @@ private slots:
         QCOMPARE(gra, QStringList({"&Start", "&Dźwięk", "&Głośność", "-", "&Zakończ"}));
         QCOMPARE(pomoc, QStringList({"&Pomoc", "&O programie"}));
         QCOMPARE(popup, QStringList({"Start", "-", "Użyj", "-", "Pomoc", "-", "Zakończ"}));
+        // The game's own items keep their names and their order among the
+        // program's additions.
+        const QStringList own{"Start1", "Zakocz1", "Zakocz2"};
+        QStringList names;
+        for (QAction* a : menuNamed("Gra1")->actions())
+            if (own.contains(a->objectName()))
+                names << a->objectName();
+        QCOMPARE(names, own);
     }
 
     void altGAndAltPOpenTheirMenus() {
-        QMenu* gra = form->menuBar()->actions().at(0)->menu();
-        QMenu* pomoc = form->menuBar()->actions().at(1)->menu();
+        QMenu* gra = menuNamed("Gra1");
+        QMenu* pomoc = menuNamed("Pomoc1");
         press(Qt::Key_G, Qt::AltModifier);
         QTRY_VERIFY(gra->isVisible());
         gra->hide();
@@ -189,6 +201,7 @@ private slots:
         QTRY_VERIFY(pomoc->isVisible());
         pomoc->hide();
         QCOMPARE(state().heroX, 74); // menu keys are not the hero's
+        QVERIFY(!form->paused());    // Alt+P is the help menu's, not pause
     }
 
     void theContextMenuOpensOverTheScenesAndTheHeroButNotOverThings_data() {

@@ -78,7 +78,8 @@ private slots:
     void cleanup() { form.reset(); }
 
     void theSoundItemsFollowStartAndTheSoundIsOnAtFullVolume() {
-        QCOMPARE(captions(gra()), QStringList({"&Start", "&Dźwięk", "&Głośność", "-", "&Zakończ"}));
+        QCOMPARE(captions(gra()),
+                 QStringList({"&Start", "&Pauza", "&Dźwięk", "&Głośność", "-", "&Zakończ"}));
         QCOMPARE(captions(loudness()), QStringList({"25 %", "50 %", "75 %", "100 %"}));
         for (QAction* step : loudness()->actions()) {
             QVERIFY(step->isCheckable());

@@ -78,9 +78,11 @@ void TFixedDialog::closeEvent(QCloseEvent* event) {
 }
 
 void TFixedDialog::keyPressEvent(QKeyEvent* event) {
-    // None of the dialogs has a cancel button, so Escape does nothing.
+    // Escape puts the dialog away as its close button does (QDialog would
+    // "reject" it instead, which these dialogs do not know).
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        close();
         return;
     }
     QDialog::keyPressEvent(event);

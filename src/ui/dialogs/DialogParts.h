@@ -16,7 +16,7 @@ namespace mrkuz::ui {
 // modeless, never destroyed by the player. A fixed client area, the button
 // face colour and the window font; centred on its screen the first time it is
 // shown and left where the player puts it afterwards. A close request from
-// the window system hides it, Escape does nothing.
+// the window system hides it, and so does Escape.
 class TFixedDialog : public QDialog {
     Q_OBJECT
 

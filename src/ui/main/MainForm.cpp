@@ -61,7 +61,7 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
     buildMenus();
     preparePictures();
 
-    const auto openContextMenu = [this](QPoint at) { popupMenu1_->popup(at); };
+    const auto openContextMenu = [this](QPoint at) { openContextMenuAt(at); };
     connect(scene_, &SceneView::contextMenuWanted, popupMenu1_, openContextMenu);
     connect(panel1_, &StatusPanel::contextMenuWanted, popupMenu1_, openContextMenu);
     connect(panel1_->startLabel(), &StartLabel::clicked, this, &TMainForm::Label1Click);
@@ -79,6 +79,7 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
     setFocus();
     setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
     move(kWindowPlace);
+    prepareViewsAndKeys();
 }
 
 TMainForm::~TMainForm() = default;
@@ -177,7 +178,9 @@ void TMainForm::mirror() {
     spoken_->showChanges(mirrored_, now);
     use_->setEnabled(now.useEnabled);
     // Arming an armed timer changes nothing: its tick stays due when it was.
-    if (now.walkArmed && !timerFazy_.isActive())
+    if (paused_) {
+        // A paused game keeps its walking timer stopped with the time it had left.
+    } else if (now.walkArmed && !timerFazy_.isActive())
         timerFazy_.start();
     else if (!now.walkArmed)
         timerFazy_.stop();
@@ -185,11 +188,13 @@ void TMainForm::mirror() {
 }
 
 void TMainForm::Label1Click() {
+    if (paused_)
+        return;
     handle([this] { game_.Label1Click(); });
 }
 
 void TMainForm::UseClick() {
-    if (use_->isEnabled())
+    if (use_->isEnabled() && !paused_)
         handle([this] { game_.UseClick(); });
 }
 
@@ -226,7 +231,7 @@ ShownControl TMainForm::shownControl(Obj obj) const {
 }
 
 int TMainForm::outerWidth() const {
-    return outerWidthOverride_.value_or(frameGeometry().width());
+    return outerWidthOverride_.value_or(outerWidthAtFullSize());
 }
 
 void TMainForm::activate() {
@@ -252,7 +257,10 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
     // Every press counts, the system's repeats of a held key included; the
-    // modifiers are never looked at.
+    // modifiers are never looked at. Only the view's own combinations
+    // (Ctrl with +, = or -) are taken out first.
+    if (takeViewKey(*event) || paused_)
+        return;
     const int code = virtualKeyOf(event->key());
     handle([this, code] { game_.FormKeyDown(code); });
     // T, E and G, which the rules pass over, ask the screen reader for the
@@ -265,7 +273,7 @@ void TMainForm::keyReleaseEvent(QKeyEvent* event) {
     // X11 sends a release before each repeated press of a held key; only the
     // real release of the key counts, so a held key walks without showing the
     // standing frame between steps.
-    if (event->isAutoRepeat())
+    if (event->isAutoRepeat() || paused_)
         return;
     const int code = virtualKeyOf(event->key());
     handle([this, code] { game_.FormKeyUp(code); });

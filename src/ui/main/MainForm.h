@@ -12,10 +12,13 @@
 #include <optional>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 
 namespace mrkuz::ui {
 
+class PauseOverlay;
+class ScaledView;
 class SceneView;
 class SpokenStatus;
 class StatusPanel;
@@ -67,12 +70,43 @@ public:
     void Timer1Timer();
     void TimerFazyTimer();
 
+    // The size the game is shown at, in percent of its own (100, 150, 200 or
+    // 300), and whether it fills the screen instead. The game's coordinates,
+    // its rules and what it sees of the window stay those of 100 % whatever
+    // the size. A size too large for the screen is not taken: the largest
+    // that fits below it is.
+    void setViewPercent(int percent);
+    int viewPercent() const { return viewPercent_; }
+    void setFullScreenView(bool on);
+    bool fullScreenView() const { return fullScreen_; }
+    // Whether the window at `percent` fits the screen's free area.
+    bool viewFits(int percent) const;
+    // How many screen pixels a pixel of the game takes now.
+    qreal viewScale() const;
+
+    // A paused game takes no keys or clicks and its timers wait, each keeping
+    // the time it had left.
+    void setPaused(bool on);
+    bool paused() const { return paused_; }
+    PauseOverlay* pauseOverlay() const { return pauseOverlay_; }
+
+    // Opens the context menu at the hero, as the Menu key does.
+    void openContextMenuAtHero();
+
+    // Where the player has moved the window to, if they have.
+    std::optional<QPoint> movedPlace() const;
+    // Puts the window at a place the player had chosen before.
+    void restorePlace(QPoint place);
+
 signals:
+    // The player chose another size or went into or out of full screen.
+    void viewChanged();
     void soundChanged();
 
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -85,6 +119,17 @@ private:
     void report(const QString& message);
     void activate();
     int outerWidth() const;
+    void prepareViewsAndKeys();
+    void buildViewMenu();
+    void showView();
+    void showViewScale(qreal scale);
+    void choosePercent(int percent);
+    void stepPercent(int direction);
+    bool takeViewKey(const QKeyEvent& event);
+    void offerFittingSizes();
+    int outerWidthAtFullSize() const;
+    QPoint clientToGlobal(QPoint clientPoint) const;
+    void openContextMenuAt(QPoint globalPos);
 
     Game game_;
     GameState mirrored_;
@@ -105,6 +150,23 @@ private:
     SoundControl soundControl_;
     std::function<void()> showDescription_;
     std::function<void()> showAbout_;
+
+    QWidget* client_ = nullptr;
+    ScaledView* view_ = nullptr; // only while the game is not shown at 100 %
+    int viewPercent_ = 100;
+    bool fullScreen_ = false;
+    mutable int windowFrameWidth_ = 0;
+    QActionGroup* sizes_ = nullptr;
+    QAction* fullScreenAction_ = nullptr;
+    QAction* pauseAction_ = nullptr;
+    PauseOverlay* pauseOverlay_ = nullptr;
+    bool paused_ = false;
+    int clockLeft_ = -1;
+    int walkLeft_ = -1;
+    QPoint askedPlace_;
+    std::optional<QPoint> movedPlace_;
+    std::optional<QPoint> placeBeforeFullScreen_;
+    std::optional<QPoint> clientPlaceBeforeFullScreen_;
 };
 
 } // namespace mrkuz::ui

@@ -66,6 +66,13 @@ const QPixmap& PictureStore::pixmap(Obj picture, QSize size) {
     return it->second;
 }
 
+void PictureStore::setDevicePixelRatio(qreal ratio) {
+    if (ratio <= 0 || qFuzzyCompare(ratio, dpr_))
+        return;
+    dpr_ = ratio;
+    cache_.clear();
+}
+
 std::vector<std::pair<Obj, QSize>> picturesOfTheWindow(const PictureStore& pictures) {
     std::vector<std::pair<Obj, QSize>> list;
     const auto sizeFor = [&](const Control& c, Obj picture) {

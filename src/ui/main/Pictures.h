@@ -33,6 +33,13 @@ public:
     QSize ownSize(Obj picture) const { return ownSizes_[index(picture)]; }
     const QPixmap& pixmap(Obj picture, QSize size);
 
+    // The ratio of screen pixels to the logical pixels the pictures are shown
+    // at: the screen's own ratio times the view's scale. A new ratio drops the
+    // pictures made for the old one; they are rasterised anew as they are
+    // shown, never scaled up from a smaller copy.
+    void setDevicePixelRatio(qreal ratio);
+    qreal devicePixelRatio() const { return dpr_; }
+
 private:
     qreal dpr_;
     std::array<QSize, kObjectCount> ownSizes_{};

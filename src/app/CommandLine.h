@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace mrkuz {
+
+// What the player asked for on the command line.
+struct Options {
+    std::optional<int> viewPercent; // --size
+    bool fullScreen = false;        // --fullscreen
+    bool mute = false;              // --mute
+};
+
+// The outcome of reading the command line: either the game runs with the
+// options, or the program ends at once with `exitCode`, having printed
+// `output` (to standard output) or `error` (to standard error).
+struct CommandLine {
+    bool run = true;
+    int exitCode = 0;
+    QString output;
+    QString error;
+    Options options;
+};
+
+// The view sizes the game offers, in percent of its own size.
+inline constexpr int kViewPercents[] = {100, 150, 200, 300};
+
+// Reads the program's arguments (the program's name first). Needs no
+// application object, so it runs before any window system is opened.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+} // namespace mrkuz

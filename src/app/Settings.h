@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+namespace mrkuz {
+
+// What the game keeps between runs. Nothing of the game itself is kept: only
+// how the player likes to see and hear it.
+struct Settings {
+    int viewPercent = 100;
+    bool fullScreen = false;
+    bool muted = false;
+    int volume = 100;                  // 0 to 100
+    std::optional<QPoint> windowPlace; // only once the player has moved the window
+
+    bool operator==(const Settings&) const = default;
+};
+
+// The settings file: mrkuz/mrkuz.ini in the user's configuration folder
+// ($XDG_CONFIG_HOME, else ~/.config).
+QString settingsFile();
+
+// Reads the settings; a missing, unreadable or damaged file, or a value out of
+// its range, gives the defaults for what cannot be read.
+Settings loadSettings(const QString& file = settingsFile());
+
+// Writes the settings whole: the new file replaces the old one in one step,
+// so a crash or a full disk leaves the old file as it was. False when they
+// could not be written.
+bool saveSettings(const Settings& settings, const QString& file = settingsFile());
+
+} // namespace mrkuz

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+namespace mrkuz::ui {
+
+// What a paused game shows over its scene and status bar: a calm veil with
+// the word "Pauza" and how to go on. It takes every click, so none reaches
+// the game beneath while it is shown.
+class PauseOverlay : public QWidget {
+    Q_OBJECT
+public:
+    explicit PauseOverlay(QWidget* parent);
+
+    static QString title() { return QStringLiteral("Pauza"); }
+    static QString hint() { return QStringLiteral("Naciśnij P, aby grać dalej"); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+} // namespace mrkuz::ui

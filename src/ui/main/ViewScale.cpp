@@ -1,0 +1,126 @@
+#include "ViewScale.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QtMath>
+#include <algorithm>
+
+namespace mrkuz::ui {
+
+namespace {
+
+// The embedded client takes the mouse for every press, as a window does, so
+// that the release (where the context menu opens) reaches the widget that
+// was pressed even when that widget let the press pass.
+class ClientProxy : public QGraphicsProxyWidget {
+public:
+    using QGraphicsProxyWidget::QGraphicsProxyWidget;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override {
+        QGraphicsProxyWidget::mousePressEvent(event);
+        event->accept();
+    }
+};
+
+} // namespace
+
+ScaledView::ScaledView(QWidget* client, QWidget* parent)
+    : QGraphicsView(parent), client_(client), proxy_(new ClientProxy) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setFocusPolicy(Qt::NoFocus);
+    // The game's corner lies on a whole screen pixel: the view's viewport is
+    // just as large as the scaled game, any border lies around it.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette plain = palette();
+    plain.setColor(QPalette::Window, Qt::black);
+    plain.setColor(QPalette::Base, Qt::black);
+    setPalette(plain);
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                   QPainter::SmoothPixmapTransform);
+    setBackgroundBrush(Qt::black);
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+
+    auto* scene = new QGraphicsScene(this);
+    scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    // The client lies at the scene's origin, wherever it was in the window.
+    client->move(0, 0);
+    proxy_->setWidget(client);
+    proxy_->setPos(0, 0);
+    proxy_->setFocusPolicy(Qt::NoFocus);
+    scene->addItem(proxy_);
+    scene->setSceneRect(QRectF(QPointF(0, 0), client->size()));
+    setScene(scene);
+}
+
+QWidget* ScaledView::takeClient() {
+    QWidget* client = client_;
+    if (client) {
+        proxy_->setWidget(nullptr);
+        client->setParent(nullptr);
+    }
+    client_ = nullptr;
+    return client;
+}
+
+void ScaledView::setFixedScale(qreal scale) {
+    fitting_ = false;
+    setViewportMargins(0, 0, 0, 0);
+    applyScale(scale);
+}
+
+void ScaledView::setFitting() {
+    fitting_ = true;
+    fit();
+}
+
+void ScaledView::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    if (fitting_)
+        fit();
+}
+
+void ScaledView::mouseReleaseEvent(QMouseEvent* event) {
+    lastClick_ = event->globalPosition().toPoint();
+    QGraphicsView::mouseReleaseEvent(event);
+    lastClick_.reset();
+}
+
+void ScaledView::fit() {
+    const QSizeF client = sceneRect().size();
+    if (client.isEmpty() || width() <= 0 || height() <= 0)
+        return;
+    const qreal scale = std::min(width() / client.width(), height() / client.height());
+    const int w = std::min(width(), qCeil(client.width() * scale));
+    const int h = std::min(height(), qCeil(client.height() * scale));
+    const int left = (width() - w) / 2, top = (height() - h) / 2;
+    setViewportMargins(left, top, width() - w - left, height() - h - top);
+    applyScale(scale);
+}
+
+void ScaledView::applyScale(qreal scale) {
+    if (scale <= 0)
+        return;
+    setTransform(QTransform::fromScale(scale, scale));
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    if (!qFuzzyCompare(scale, scale_)) {
+        scale_ = scale;
+        emit scaleChanged(scale);
+    }
+}
+
+QPoint ScaledView::clientToGlobal(QPoint clientPoint) const {
+    return viewport()->mapToGlobal(mapFromScene(QPointF(clientPoint)));
+}
+
+} // namespace mrkuz::ui

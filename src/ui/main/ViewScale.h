@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QGraphicsView>
+#include <QPointer>
+#include <optional>
+
+class QGraphicsProxyWidget;
+
+namespace mrkuz::ui {
+
+// The window's client area (the scene and the status bar) shown larger, as
+// one picture: the widgets paint at their own coordinates through a scaled
+// painter, and clicks reach them at the place they would have at 100 %.
+// Either at a fixed scale, the view then just as large as the scaled client,
+// or fitting: the largest scale at which the whole client fits the view,
+// centred on a plain black ground.
+class ScaledView : public QGraphicsView {
+    Q_OBJECT
+public:
+    // Takes `client` (a widget without a parent) in; a client still embedded
+    // goes with the view.
+    ScaledView(QWidget* client, QWidget* parent);
+
+    // Gives the client back as a widget without a parent.
+    QWidget* takeClient();
+
+    void setFixedScale(qreal scale);
+    void setFitting();
+    qreal scale() const { return scale_; }
+
+    // Where the mouse button that is being released was released, on the
+    // screen, while its release is handled.
+    std::optional<QPoint> lastClick() const { return lastClick_; }
+
+    // Where a point of the client lies on the screen.
+    QPoint clientToGlobal(QPoint clientPoint) const;
+
+signals:
+    void scaleChanged(qreal scale);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void applyScale(qreal scale);
+    void fit();
+
+    QPointer<QWidget> client_;
+    QGraphicsProxyWidget* proxy_;
+    bool fitting_ = false;
+    qreal scale_ = 1.0;
+    std::optional<QPoint> lastClick_;
+};
+
+// The scale of a size in percent.
+constexpr qreal scaleOf(int percent) {
+    return percent / 100.0;
+}
+
+} // namespace mrkuz::ui

@@ -1,0 +1,251 @@
+// What the program reads before and around its windows: the command line, the
+// display and the kept settings, and a settings round trip through two runs.
+#include "CommandLine.h"
+#include "Display.h"
+#include "Program.h"
+#include "Settings.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <unistd.h>
+
+using namespace mrkuz;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir config;
+    QString file() const { return config.filePath(QStringLiteral("mrkuz/mrkuz.ini")); }
+    void write(const QByteArray& text) {
+        QDir().mkpath(config.filePath(QStringLiteral("mrkuz")));
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+
+private slots:
+    void initTestCase() {
+        // Nothing here may touch the real user's settings.
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        QCOMPARE(settingsFile(), config.path() + QStringLiteral("/mrkuz/mrkuz.ini"));
+    }
+    void init() { QFile::remove(file()); }
+
+    void theCommandLineIsReadIntoOptionsOrAnExit_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<int>("percent"); // 0: not given
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<bool>("mute");
+        QTest::addColumn<QString>("printed"); // a part of the output or the error
+        QTest::newRow("nothing") << QStringList{} << true << 0 << 0 << false << false << "";
+        QTest::newRow("--size 200")
+            << QStringList{"--size", "200"} << true << 0 << 200 << false << false << "";
+        QTest::newRow("--size=150 --mute")
+            << QStringList{"--size=150", "--mute"} << true << 0 << 150 << false << true << "";
+        QTest::newRow("-s 300 -f")
+            << QStringList{"-s", "300", "-f"} << true << 0 << 300 << true << false << "";
+        QTest::newRow("--fullscreen")
+            << QStringList{"--fullscreen"} << true << 0 << 0 << true << false << "";
+        QTest::newRow("--help") << QStringList{"--help"} << false << 0 << 0 << false << false
+                                << "--size PERCENT";
+        QTest::newRow("-h") << QStringList{"-h"} << false << 0 << 0 << false << false
+                            << "Usage: mrkuz";
+        QTest::newRow("--version")
+            << QStringList{"--version"} << false << 0 << 0 << false << false << "mrkuz 1.";
+        QTest::newRow("an unknown option") << QStringList{"--bogus"} << false << 2 << 0 << false
+                                           << false << "Unknown option 'bogus'";
+        QTest::newRow("a size not offered")
+            << QStringList{"--size", "120"} << false << 2 << 0 << false << false << "120";
+        QTest::newRow("a size that is no number")
+            << QStringList{"--size", "big"} << false << 2 << 0 << false << false << "big";
+        QTest::newRow("a size missing")
+            << QStringList{"--size"} << false << 2 << 0 << false << false << "Usage: mrkuz";
+        QTest::newRow("an argument")
+            << QStringList{"game.sav"} << false << 2 << 0 << false << false << "game.sav";
+    }
+    void theCommandLineIsReadIntoOptionsOrAnExit() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, runs);
+        QFETCH(int, exitCode);
+        QFETCH(int, percent);
+        QFETCH(bool, fullScreen);
+        QFETCH(bool, mute);
+        QFETCH(QString, printed);
+        const CommandLine line = parseCommandLine(QStringList{"mrkuz"} + args);
+        QCOMPARE(line.run, runs);
+        QCOMPARE(line.exitCode, exitCode);
+        QCOMPARE(line.options.viewPercent.value_or(0), percent);
+        QCOMPARE(line.options.fullScreen, fullScreen);
+        QCOMPARE(line.options.mute, mute);
+        if (exitCode != 0) {
+            QVERIFY(line.output.isEmpty());
+            QVERIFY2(line.error.contains(printed), qPrintable(line.error));
+            QVERIFY(line.error.contains("Usage: mrkuz [--help]"));
+        } else {
+            QVERIFY(line.error.isEmpty());
+            QVERIFY2(line.output.contains(printed), qPrintable(line.output));
+        }
+    }
+
+    void theDisplayIsJudgedFromTheEnvironment_data() {
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<bool>("problem");
+        QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << true;
+        QTest::newRow("offscreen")
+            << QByteArray("offscreen") << QByteArray() << QByteArray() << false;
+        QTest::newRow("xcb without DISPLAY")
+            << QByteArray("xcb") << QByteArray() << QByteArray() << true;
+        QTest::newRow("no server at DISPLAY")
+            << QByteArray() << QByteArray(":7351") << QByteArray() << true;
+        QTest::newRow("a remote DISPLAY is left to Qt")
+            << QByteArray() << QByteArray("far.example:0") << QByteArray() << false;
+        QTest::newRow("xcb failing, then offscreen")
+            << QByteArray("xcb;offscreen") << QByteArray() << QByteArray() << false;
+        QTest::newRow("no compositor at WAYLAND_DISPLAY")
+            << QByteArray() << QByteArray() << QByteArray("mrkuz-test-none") << true;
+    }
+    void theDisplayIsJudgedFromTheEnvironment() {
+        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, wayland);
+        QFETCH(bool, problem);
+        const QByteArray saved[] = {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
+                                    qgetenv("WAYLAND_DISPLAY")};
+        const auto set = [](const char* name, const QByteArray& value) {
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        };
+        set("QT_QPA_PLATFORM", platform);
+        set("DISPLAY", display);
+        set("WAYLAND_DISPLAY", wayland);
+        const auto found = displayProblem();
+        set("QT_QPA_PLATFORM", saved[0]);
+        set("DISPLAY", saved[1]);
+        set("WAYLAND_DISPLAY", saved[2]);
+        QCOMPARE(found.has_value(), problem);
+    }
+
+    void settingsComeBackAsTheyWereSaved() {
+        Settings s;
+        s.viewPercent = 300;
+        s.fullScreen = true;
+        s.muted = true;
+        s.volume = 35;
+        s.windowPlace = QPoint(120, 80);
+        QVERIFY(saveSettings(s, file()));
+        QCOMPARE(loadSettings(file()), s);
+        s.windowPlace.reset();
+        QVERIFY(saveSettings(s, file()));
+        QCOMPARE(loadSettings(file()), s);
+    }
+
+    void aMissingOrDamagedFileGivesTheDefaults_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("garbage") << QByteArray("\x7f\x45\x4c\x46\x00\x01[[[=\n\xff\xfe;;\n", 16);
+        QTest::newRow("values out of range")
+            << QByteArray("[view]\nsize=250\nfullscreen=maybe\nplace=1,x\n"
+                          "[sound]\nvolume=101\nmute=7\n");
+        QTest::newRow("a broken section") << QByteArray("[view\nsize=200\n");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void aMissingOrDamagedFileGivesTheDefaults() {
+        QFETCH(QByteArray, text);
+        write(text);
+        const Settings read = loadSettings(file());
+        QCOMPARE(read.viewPercent, 100);
+        QCOMPARE(read.fullScreen, false);
+        QCOMPARE(read.muted, false);
+        QCOMPARE(read.volume, 100);
+        QCOMPARE(read.windowPlace, std::optional<QPoint>());
+        // And the next save writes a good file over it.
+        Settings s;
+        s.viewPercent = 150;
+        QVERIFY(saveSettings(s, file()));
+        QCOMPARE(loadSettings(file()), s);
+    }
+
+    void aFolderWhereTheFileShouldBeIsNoCrash() {
+        QDir().mkpath(file());
+        QCOMPARE(loadSettings(file()), Settings());
+        QVERIFY(!saveSettings(Settings(), file()));
+        QDir(file()).removeRecursively();
+    }
+
+    void savingReplacesTheFileInOneStep() {
+        Settings s;
+        s.viewPercent = 200;
+        QVERIFY(saveSettings(s, file()));
+        // A second name for the old file: writing in place would change it too.
+        const QString old = config.filePath(QStringLiteral("old.ini"));
+        QFile::remove(old);
+        QCOMPARE(::link(QFile::encodeName(file()).constData(), QFile::encodeName(old).constData()),
+                 0);
+        s.viewPercent = 300;
+        QVERIFY(saveSettings(s, file()));
+        QCOMPARE(loadSettings(old).viewPercent, 200);
+        QCOMPARE(loadSettings(file()).viewPercent, 300);
+        QCOMPARE(QDir(config.filePath(QStringLiteral("mrkuz"))).entryList(QDir::Files),
+                 QStringList{"mrkuz.ini"}); // no scratch file left behind
+    }
+
+    void aSizeChosenIsTheSizeOfTheNextRunAndTheCommandLineWinsForOneRun() {
+        {
+            Program first;
+            first.keepSettings({}, file());
+            first.start();
+            QCOMPARE(first.windows.MainForm.viewPercent(), 100);
+            first.windows.MainForm.findChild<QAction*>("Widok200")->trigger();
+            QCOMPARE(first.windows.MainForm.viewPercent(), 200);
+        }
+        {
+            Program second;
+            second.keepSettings({}, file());
+            QCOMPARE(second.windows.MainForm.viewPercent(), 200);
+        }
+        {
+            Options options;
+            options.viewPercent = 150;
+            options.mute = true;
+            Program third;
+            third.keepSettings(options, file());
+            QCOMPARE(third.windows.MainForm.viewPercent(), 150);
+            QVERIFY(third.muted());
+        }
+        QCOMPARE(loadSettings(file()).viewPercent, 200); // the run's choice was not kept
+        QCOMPARE(loadSettings(file()).muted, false);
+        write("\x01\x02garbage=[\n");
+        Program fourth;
+        fourth.keepSettings({}, file());
+        QCOMPARE(fourth.windows.MainForm.viewPercent(), 100);
+        QCOMPARE(fourth.windows.MainForm.pos(), QPoint(29, 4));
+    }
+
+    void theSoundSettingsAreKept() {
+        {
+            Program p;
+            p.keepSettings({}, file());
+            QCOMPARE(p.volume(), 100);
+            QVERIFY(!p.muted());
+            p.setVolume(40);
+            p.setMuted(true);
+        }
+        Program again;
+        again.keepSettings({}, file());
+        QCOMPARE(again.volume(), 40);
+        QVERIFY(again.muted());
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"

@@ -1,0 +1,455 @@
+// Sizes, full screen, pause and the keyboard shortcuts of the main window.
+// Runs on an offscreen platform with a large screen and a small one beside it.
+#include "ErrorBox.h"
+#include "Layout.h"
+#include "MainForm.h"
+#include "PauseOverlay.h"
+#include "Picture.h"
+#include "RecordingCuePlayer.h"
+#include "SceneView.h"
+#include "StatusPanel.h"
+
+#include <QGraphicsView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+using namespace mrkuz;
+using namespace mrkuz::ui;
+
+namespace {
+
+class NoBox final : public ErrorReporter {
+public:
+    void report(const QString&) override {}
+};
+
+// The mean difference of two pictures of the same size, per channel (0 to 255).
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size())
+        return 255;
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+QImage deviceImage(const QPixmap& pixmap) {
+    QImage image = pixmap.toImage();
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+} // namespace
+
+class ViewTest : public QObject {
+    Q_OBJECT
+
+    test::RecordingCuePlayer sound;
+    NoBox noBox;
+    std::unique_ptr<TMainForm> form;
+    int descriptionShown = 0;
+
+    GameState& state() { return form->game().state(); }
+    QGraphicsView* view() { return qobject_cast<QGraphicsView*>(form->centralWidget()); }
+    QAction* item(const char* name) { return form->findChild<QAction*>(QLatin1String(name)); }
+    QMenu* menu(const char* name) { return form->findChild<QMenu*>(QLatin1String(name)); }
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(form.get(), key, mods);
+    }
+    void activateAgain() {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(form.get(), &activate);
+    }
+    // Where a point of the client area is shown, in the view's viewport.
+    QPoint shown(QPoint clientPoint) { return view()->mapFromScene(QPointF(clientPoint)); }
+    // Where a click at a point of the client goes: the view's viewport at other
+    // sizes, the control under it at 100 %.
+    QWidget* clickTarget(QPoint clientPoint) {
+        if (view())
+            return view()->viewport();
+        QWidget* client = form->centralWidget();
+        QWidget* under = client->childAt(clientPoint);
+        return under ? under : client;
+    }
+    QPoint at(QPoint clientPoint) {
+        if (view())
+            return shown(clientPoint);
+        return clickTarget(clientPoint)->mapFrom(form->centralWidget(), clientPoint);
+    }
+    void showAt(const QString& size) {
+        if (size == "full")
+            form->setFullScreenView(true);
+        else
+            form->setViewPercent(size.toInt());
+        QCoreApplication::processEvents();
+    }
+    bool menuOpensAt(QPoint clientPoint) {
+        QTest::mouseClick(clickTarget(clientPoint), Qt::RightButton, Qt::NoModifier,
+                          at(clientPoint));
+        const bool open = form->popupMenu()->isVisible();
+        form->popupMenu()->hide();
+        return open;
+    }
+    void sizes_data(bool withFullScreen = true) {
+        QTest::addColumn<QString>("size");
+        QTest::newRow("100 %") << "100";
+        QTest::newRow("150 %") << "150";
+        QTest::newRow("200 %") << "200";
+        QTest::newRow("300 %") << "300";
+        if (withFullScreen)
+            QTest::newRow("full screen") << "full";
+    }
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::screens().size(), 2);
+        QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(3840, 2160));
+    }
+    void init() {
+        sound = {};
+        descriptionShown = 0;
+        form = std::make_unique<TMainForm>(sound, noBox, "SOUND/");
+        form->setDialogs([this] { ++descriptionShown; }, [] {});
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void theViewMenuOffersTheSizesAndFullScreenBetweenGameAndHelp() {
+        QStringList bar, items;
+        for (QAction* a : form->menuBar()->actions())
+            bar << a->text();
+        QCOMPARE(bar, QStringList({"&Gra", "&Widok", "&Pomoc"}));
+        for (QAction* a : menu("Widok1")->actions())
+            items << (a->isSeparator() ? "-" : a->text());
+        QCOMPARE(items, QStringList({"100 %", "150 %", "200 %", "300 %", "-", "Powię&ksz\tCtrl++",
+                                     "Po&mniejsz\tCtrl+-", "-", "Pełny &ekran"}));
+        QVERIFY(item("Widok100")->isChecked());
+        QVERIFY(!item("PelnyEkran")->isChecked());
+        for (const char* size : {"Widok100", "Widok150", "Widok200", "Widok300"})
+            QVERIFY(item(size)->isEnabled());
+        QCOMPARE(item("Widok100")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+        QCOMPARE(item("PelnyEkran")->shortcuts().contains(QKeySequence(Qt::Key_F11)), true);
+    }
+
+    void atEverySizeTheWholeGameIsShownScaledAsOnePicture_data() {
+        sizes_data(false); // full screen has its own case below
+    }
+    void atEverySizeTheWholeGameIsShownScaledAsOnePicture() {
+        QFETCH(QString, size);
+        showAt(size);
+        const qreal scale = size.toInt() / 100.0;
+        QCOMPARE(form->viewPercent(), size.toInt());
+        QCOMPARE(form->centralWidget()->size(), QSize(qRound(745 * scale), qRound(526 * scale)));
+        // The controls keep their own coordinates; only the picture grows.
+        QCOMPARE(form->scene()->geometry(), QRect(0, 0, 745, 486));
+        QCOMPARE(form->statusBar()->geometry(), QRect(0, 486, 745, 40));
+        QCOMPARE(form->viewScale(), scale);
+        if (view()) {
+            QCOMPARE(shown({0, 0}), QPoint(0, 0));
+            QCOMPARE(shown({745, 526}), QPoint(qRound(745 * scale), qRound(526 * scale)));
+        }
+    }
+
+    void theHouseIsRasterisedAtTheShownSizeNotScaledUp_data() {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("150 %") << 150;
+        QTest::newRow("200 %") << 200;
+        QTest::newRow("300 %") << 300;
+    }
+    void theHouseIsRasterisedAtTheShownSizeNotScaledUp() {
+        QFETCH(int, percent);
+        form->setViewPercent(percent);
+        const qreal scale = percent / 100.0;
+        // A part of the house where nothing lies over it at the start.
+        const QRect part(420, 20, 300, 150);
+        const QRect device =
+            QRectF(QPointF(part.topLeft()) * scale, QSizeF(part.size()) * scale).toRect();
+        const QImage shownPart = view()->grab().toImage().copy(device);
+        const QString house = QStringLiteral(":/art/scene/ImageDom.svg");
+        const QImage sharp = deviceImage(prepared(house, kSceneSize, scale)).copy(device);
+        const QImage upscaled =
+            deviceImage(prepared(house, kSceneSize, 1.0))
+                .copy(part)
+                .scaled(device.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double toSharp = meanDifference(shownPart, sharp);
+        const double toUpscaled = meanDifference(shownPart, upscaled);
+        QVERIFY2(toSharp < 1.5, qPrintable(QString::number(toSharp)));
+        QVERIFY2(toSharp * 3 < toUpscaled,
+                 qPrintable(QStringLiteral("%1 %2").arg(toSharp).arg(toUpscaled)));
+    }
+
+    void clicksLandWhereTheyWouldAt100_data() { sizes_data(); }
+    void clicksLandWhereTheyWouldAt100() {
+        QFETCH(QString, size);
+        showAt(size);
+        QVERIFY(menuOpensAt({400, 100}));      // the house
+        QVERIFY(menuOpensAt({90, 420}));       // the hero
+        QVERIFY(menuOpensAt({700, 486 + 20})); // the status bar
+        state().shown[index(Obj::ImageDisk)] = true;
+        // The window shows the arranged scene once it has handled an event.
+        QTest::keyRelease(form.get(), Qt::Key_F20);
+        QVERIFY(!menuOpensAt({700, 410})); // a shown diskette carries no menu
+        const QPoint house(400, 100);
+        QTest::mouseClick(clickTarget(house), Qt::RightButton, Qt::NoModifier, at(house));
+        // The menu opens at the pointer, where the screen shows it.
+        QCOMPARE(form->popupMenu()->pos(), clickTarget(house)->mapToGlobal(at(house)));
+        form->popupMenu()->hide();
+        state().heroX = 300;
+        const QPoint start(30, 486 + 22);
+        QTest::mouseClick(clickTarget(start), Qt::LeftButton, Qt::NoModifier, at(start));
+        QCOMPARE(sound.cues, std::vector<Cue>{Cue::Restart}); // START
+        QCOMPARE(state().heroX, 72);
+        // The keys still go to the window itself, not into the view.
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus == nullptr || focus == form.get());
+    }
+
+    void theRulesSeeTheWindowAsAt100AndTheHeroStopsAtTheSamePlace_data() { sizes_data(); }
+    void theRulesSeeTheWindowAsAt100AndTheHeroStopsAtTheSamePlace() {
+        QFETCH(QString, size);
+        const int outerWidth = state().WindowWidth;
+        QCOMPARE(outerWidth, form->frameGeometry().width());
+        state().heroX = 600;
+        for (int i = 0; i < 20; ++i)
+            press(Qt::Key_Right);
+        const int limit = state().heroX;
+        QVERIFY(limit < 745);
+        showAt(size);
+        activateAgain();
+        QCOMPARE(state().WindowWidth, outerWidth);
+        state().heroX = 600;
+        for (int i = 0; i < 20; ++i)
+            press(Qt::Key_Right);
+        QCOMPARE(state().heroX, limit);
+    }
+
+    void fullScreenShowsTheWholeGameCentredWithAPlainBorder() {
+        form->setFullScreenView(true);
+        QTRY_VERIFY(form->isFullScreen());
+        QTRY_COMPARE(view()->size(), QSize(3840, 2160 - form->menuBar()->height()));
+        const qreal scale = std::min(3840 / 745.0, view()->height() / 526.0);
+        QCOMPARE(form->viewScale(), scale);
+        const auto onView = [&](QPoint p) { return view()->viewport()->mapTo(view(), shown(p)); };
+        const QRect game(onView({0, 0}), onView({745, 526}) - QPoint(1, 1));
+        QVERIFY(std::abs(game.left() - (view()->width() - 1 - game.right())) <= 2);
+        QVERIFY(std::abs(game.top() - (view()->height() - 1 - game.bottom())) <= 2);
+        const QImage picture = view()->grab().toImage();
+        QCOMPARE(picture.pixelColor(2, view()->height() / 2), QColor(Qt::black));
+        QCOMPARE(picture.pixelColor(view()->width() - 3, view()->height() / 2), QColor(Qt::black));
+        QVERIFY(picture.pixelColor(game.center()) != QColor(Qt::black));
+        QVERIFY(item("PelnyEkran")->isChecked() || !menu("Widok1")->isVisible());
+
+        form->setFullScreenView(false);
+        QTRY_VERIFY(!form->isFullScreen());
+        QCOMPARE(form->centralWidget()->size(), QSize(745, 526));
+        // Back at its place (the offscreen platform may shift it by the width
+        // of its pretended frame).
+        QVERIFY((form->pos() - kWindowPlace).manhattanLength() <= 4);
+    }
+
+    void sizesThatDoNotFitTheScreenAreNotOffered() {
+        form->setScreen(QGuiApplication::screens().at(1)); // 800 x 600
+        QVERIFY(form->viewFits(100));
+        QVERIFY(!form->viewFits(150));
+        QMetaObject::invokeMethod(menu("Widok1"), "aboutToShow");
+        QVERIFY(item("Widok100")->isEnabled());
+        for (const char* size : {"Widok150", "Widok200", "Widok300"})
+            QVERIFY(!item(size)->isEnabled());
+        form->setViewPercent(300);
+        QCOMPARE(form->viewPercent(), 100);
+        press(Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(form->viewPercent(), 100);
+    }
+
+    void theKeysChangeTheSizeAndFullScreen() {
+        QSignalSpy changes(form.get(), &TMainForm::viewChanged);
+        struct Step {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            int percent;
+            bool full;
+        };
+        const Step steps[] = {
+            {Qt::Key_Plus, Qt::ControlModifier, 150, false},
+            {Qt::Key_Equal, Qt::ControlModifier, 200, false},
+            {Qt::Key_Plus, Qt::KeypadModifier, 300, false},
+            {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 300, false},
+            {Qt::Key_Minus, Qt::ControlModifier, 200, false},
+            {Qt::Key_Minus, Qt::KeypadModifier, 150, false},
+            {Qt::Key_0, Qt::ControlModifier, 100, false},
+            {Qt::Key_F11, Qt::NoModifier, 100, true},
+            {Qt::Key_F11, Qt::NoModifier, 100, false},
+        };
+        int expectedChanges = 0;
+        int was = 100;
+        for (const Step& step : steps) {
+            press(step.key, step.mods);
+            QCOMPARE(form->viewPercent(), step.percent);
+            QCOMPARE(form->fullScreenView(), step.full);
+            if (step.percent != was || step.key == Qt::Key_F11)
+                ++expectedChanges;
+            was = step.percent;
+            QCOMPARE(changes.size(), expectedChanges);
+        }
+        QCOMPARE(state().heroX, 74); // none of them walked
+        QCOMPARE(state().WalkFrame, 1);
+    }
+
+    void theGameKeysStillIgnoreModifiersAtOtherSizes() {
+        form->setViewPercent(200);
+        press(Qt::Key_Right, Qt::ShiftModifier);
+        press(Qt::Key_Right, Qt::ControlModifier);
+        press(Qt::Key_Right);
+        QCOMPARE(state().heroX, 104);
+        press(Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(state().heroX, 94);
+    }
+
+    void pauseStopsBothTimersKeepingTheirTimeAndTakesNoInput_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("P") << "P";
+        QTest::newRow("Pause") << "Pause";
+        QTest::newRow("the menu") << "menu";
+    }
+    void pauseStopsBothTimersKeepingTheirTimeAndTakesNoInput() {
+        QFETCH(QString, how);
+        const auto toggle = [&] {
+            if (how == "P")
+                press(Qt::Key_P);
+            else if (how == "Pause")
+                press(Qt::Key_Pause);
+            else
+                item("Pauza")->trigger();
+        };
+        press(Qt::Key_Right); // arms the walking timer
+        QVERIFY(form->walkingTimer().isActive());
+        const int clockLeft = form->clock().remainingTime();
+        const int walkLeft = form->walkingTimer().remainingTime();
+        const GameState before = state();
+        toggle();
+        QVERIFY(form->paused());
+        QVERIFY(item("Pauza")->isChecked());
+        QVERIFY(form->pauseOverlay()->isVisible());
+        QVERIFY(!form->clock().isActive());
+        QVERIFY(!form->walkingTimer().isActive());
+
+        // Nothing reaches the game meanwhile.
+        press(Qt::Key_Right);
+        press(Qt::Key_Up);
+        press(Qt::Key_Space);
+        QTest::keyRelease(form.get(), Qt::Key_Right);
+        form->Label1Click();
+        QTest::mouseClick(form->statusBar(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 22));
+        QTest::mouseClick(form->pauseOverlay(), Qt::RightButton, Qt::NoModifier, QPoint(400, 100));
+        QVERIFY(!form->popupMenu()->isVisible());
+        press(Qt::Key_Menu);
+        QVERIFY(!form->popupMenu()->isVisible());
+        QCOMPARE(state().heroX, before.heroX);
+        QCOMPARE(state().timeLeft, before.timeLeft);
+        QCOMPARE(state().pictureOf, before.pictureOf);
+        QVERIFY(sound.cues.empty());
+
+        toggle();
+        QVERIFY(!form->paused());
+        QVERIFY(!form->pauseOverlay()->isVisible());
+        // Each timer goes on with the time it had left, not afresh.
+        QVERIFY(form->clock().isActive());
+        QVERIFY(form->clock().interval() > 0 && form->clock().interval() <= clockLeft);
+        QVERIFY(form->walkingTimer().isActive());
+        QVERIFY(form->walkingTimer().interval() <= walkLeft);
+        QTRY_VERIFY(!form->walkingTimer().isActive());
+        QCOMPARE(state().WalkFrame, (before.WalkFrame + 1) % 8); // exactly one tick
+        QCOMPARE(form->walkingTimer().interval(), 100);
+        QTRY_COMPARE(state().timeLeft, before.timeLeft - 1);
+        QCOMPARE(form->clock().interval(), 1000); // back to its own interval
+        press(Qt::Key_Right);
+        QCOMPARE(state().heroX, before.heroX + 10);
+    }
+
+    void minimisingTheWindowPausesTheGame() {
+        form->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(form->paused());
+        QVERIFY(!form->clock().isActive());
+        form->setWindowState(Qt::WindowNoState);
+        QVERIFY(form->paused()); // it waits for the player
+        press(Qt::Key_P);
+        QVERIFY(!form->paused());
+        QVERIFY(form->clock().isActive());
+    }
+
+    void theOverlaySaysPauseAndHowToGoOn() {
+        press(Qt::Key_P);
+        QCOMPARE(PauseOverlay::title(), QStringLiteral("Pauza"));
+        QCOMPARE(PauseOverlay::hint(), QStringLiteral("Naciśnij P, aby grać dalej"));
+        QCOMPARE(form->pauseOverlay()->geometry(), QRect(QPoint(0, 0), kClientSize));
+        const QImage before = form->scene()->grab().toImage();
+        const QImage veiled = form->centralWidget()->grab().toImage().copy(0, 0, 745, 486);
+        // Darker, but the house still shows through.
+        const QColor under = before.pixelColor(100, 50), over = veiled.pixelColor(100, 50);
+        QVERIFY(over.lightness() < under.lightness());
+        QVERIFY(over.lightness() > 0);
+    }
+
+    void theShortcutKeysDoWhatTheirItemsDo() {
+        QCOMPARE(
+            item("Start1")->shortcuts(),
+            QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)}));
+        QCOMPARE(item("Start1")->text(), QStringLiteral("&Start"));
+        QCOMPARE(item("Zakocz2")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(item("Pomoc2")->shortcut(), QKeySequence(Qt::Key_F1));
+
+        state().heroX = 300;
+        press(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(sound.cues, std::vector<Cue>{Cue::Restart});
+        QCOMPARE(state().heroX, 72);
+        state().heroX = 300;
+        press(Qt::Key_F2);
+        QCOMPARE(sound.cues, std::vector<Cue>({Cue::Restart, Cue::Restart}));
+        QCOMPARE(state().heroX, 72);
+        press(Qt::Key_F1);
+        QCOMPARE(descriptionShown, 1);
+        QSignalSpy quit(item("Zakocz2"), &QAction::triggered);
+        press(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quit.size(), 1);
+    }
+
+    void theMenuKeyAndShiftF10OpenTheContextMenuAtTheHero_data() {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<bool>("shiftF10");
+        QTest::newRow("Menu at 100 %") << 100 << false;
+        QTest::newRow("Shift+F10 at 100 %") << 100 << true;
+        QTest::newRow("Menu at 200 %") << 200 << false;
+        QTest::newRow("Shift+F10 at 300 %") << 300 << true;
+    }
+    void theMenuKeyAndShiftF10OpenTheContextMenuAtTheHero() {
+        QFETCH(int, percent);
+        QFETCH(bool, shiftF10);
+        form->setViewPercent(percent);
+        state().heroX = 300;
+        if (shiftF10)
+            press(Qt::Key_F10, Qt::ShiftModifier);
+        else
+            press(Qt::Key_Menu);
+        QVERIFY(form->popupMenu()->isVisible());
+        const QPoint heroCentre(300 + 24, 398 + 40);
+        QCOMPARE(form->popupMenu()->pos(), clickTarget(heroCentre)->mapToGlobal(at(heroCentre)));
+        form->popupMenu()->hide();
+        QCOMPARE(state().heroX, 300);
+    }
+};
+
+QTEST_MAIN(ViewTest)
+#include "ViewTest.moc"
