@@ -13,6 +13,7 @@ if [[ -z ${DISPLAY:-} || -z ${MRKUZ_PACKAGING_INNER:-} ]]; then
 fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/common.sh"
+source "$here/../support/quit-from-the-menu.sh"
 cpack=$1 config=$2 id=$3 gamesdir=$4
 cleanup() { jobs -p | xargs -r kill 2>/dev/null || true; rm -rf "$work"; }
 
@@ -101,13 +102,7 @@ start_game
 walk_to_the_computer
 kill -0 "$pid" 2>/dev/null || fail "the game ended while being played"
 if error_box; then fail "an error box appeared: the installed game did not find its sounds"; fi
-xdotool key alt+g
-sleep 0.5
-xdotool key z
-for ((i = 0; i < 100; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "the game did not quit from Gra > Zakończ"
-status=0; wait "$pid" || status=$?
-((status == 0)) || fail "the game quit with status $status"
+quit_from_the_menu "$pid"
 # SDL's probing of a machine without sound makes ALSA talk; nothing else may.
 if grep -v '^ALSA lib ' "$work/stderr.log" >"$work/stderr.rest"; then
     cat "$work/stderr.rest" >&2

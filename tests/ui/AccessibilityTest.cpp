@@ -3,6 +3,7 @@
 #include "MainForm.h"
 #include "RecordingCuePlayer.h"
 #include "SceneView.h"
+#include "ShownMainForm.h"
 #include "StatusPanel.h"
 
 #include <QAccessible>
@@ -49,11 +50,8 @@ class AccessibilityTest : public QObject {
 private slots:
     void init() {
         sound = {};
-        form = std::make_unique<TMainForm>(sound, errors, "SOUND/");
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form = test::shownMainForm(sound, errors);
+        QVERIFY(form);
         spoken.clear();
         // What screen readers are told, in order. (Whether Orca speaks it is
         // the Orca test's business.)

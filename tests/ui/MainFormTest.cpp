@@ -5,6 +5,7 @@
 #include "RecordingCuePlayer.h"
 #include "RecordingReporter.h"
 #include "SceneView.h"
+#include "ShownMainForm.h"
 #include "StatusPanel.h"
 
 #include <QAccessible>
@@ -63,11 +64,8 @@ private slots:
         errors.messages.clear();
         errors.whileOpen = nullptr;
         errors.mostOpenAtOnce = 0;
-        form = std::make_unique<TMainForm>(sound, errors, "SOUND/");
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form = test::shownMainForm(sound, errors);
+        QVERIFY(form);
     }
     void cleanup() { form.reset(); }
 

@@ -6,6 +6,7 @@
 #include "Game.h"
 #include "MainForm.h"
 #include "RecordingCuePlayer.h"
+#include "ShownMainForm.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -69,11 +70,8 @@ private slots:
     void init() {
         sound = {};
         errors.messages.clear();
-        form = std::make_unique<TMainForm>(sound, errors, "SOUND/");
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form = test::shownMainForm(sound, errors);
+        QVERIFY(form);
     }
     void cleanup() { form.reset(); }
 

@@ -7,6 +7,7 @@
 #include "Picture.h"
 #include "RecordingCuePlayer.h"
 #include "SceneView.h"
+#include "ShownMainForm.h"
 #include "StatusPanel.h"
 
 #include <QGraphicsView>
@@ -118,12 +119,9 @@ private slots:
     void init() {
         sound = {};
         descriptionShown = 0;
-        form = std::make_unique<TMainForm>(sound, noBox, "SOUND/");
+        form = test::shownMainForm(sound, noBox);
+        QVERIFY(form);
         form->setDialogs([this] { ++descriptionShown; }, [] {});
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
     void cleanup() { form.reset(); }
 

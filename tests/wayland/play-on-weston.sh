@@ -22,6 +22,7 @@ fail() {
     for log in "$work"/*.log; do [[ -s $log ]] && { echo "--- $log" >&2; tail -n 20 "$log" >&2; }; done
     exit 1
 }
+source "$(dirname "${BASH_SOURCE[0]}")/../support/quit-from-the-menu.sh"
 
 mkdir -m 700 "$work/xdg"
 export XDG_RUNTIME_DIR=$work/xdg
@@ -201,13 +202,7 @@ press Left 6
 press Right 12; press Up 1; press Right 18; press Up 1; press Right 13
 eventually cue_heard || fail "no cue was heard at the computer (peak sample $peak)"
 
-xdotool key alt+g
-sleep 0.5
-xdotool key z
-for ((i = 0; i < 100; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "the game did not quit from Gra > Zakończ"
-status=0; wait "$pid" || status=$?
-((status == 0)) || fail "the game quit with status $status"
+quit_from_the_menu "$pid"
 grep -v '^CRITICAL: ' "$work/game-x11.log" >"$work/stderr-rest.log" || true # SDL names its disk file
 [[ ! -s $work/stderr-rest.log ]] || fail "the game wrote to stderr on Weston"
 
