@@ -29,7 +29,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "the architecture is '$(field Architecture)'"
 [[ -n $(field Maintainer) ]] || fail "the package has no maintainer"
 depends=$(field Depends)
-for dep in qt6-qpa-plugins libqt6widgets6 libqt6svg6 libsdl2-mixer-2.0-0 libc6; do
+for dep in qt6-qpa-plugins libqt6widgets6 libqt6svg6 libsdl2-2.0-0 libc6; do
     [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "the package does not depend on $dep: $depends"
 done
 # Everything it depends on can be had here, and nothing conflicts.
