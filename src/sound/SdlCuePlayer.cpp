@@ -129,7 +129,10 @@ struct SdlCuePlayer::Output {
 
     static void mix(void* self, Uint8* out, int length);
     void run();
+    // These three run on the output's thread only, without `lock`.
     SDL_AudioDeviceID openDevice(std::string& driverName);
+    void closeDevice(SDL_AudioDeviceID closing, bool andSubsystem);
+    void quitSubsystem();
 };
 
 void SdlCuePlayer::Output::mix(void* self, Uint8* out, int length) {
@@ -168,7 +171,25 @@ SDL_AudioDeviceID SdlCuePlayer::Output::openDevice(std::string& driverName) {
     const SDL_AudioDeviceID opened = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     const char* name = SDL_GetCurrentAudioDriver();
     driverName = name != nullptr ? name : "";
+    if (opened == 0)
+        quitSubsystem();
     return opened;
+}
+
+void SdlCuePlayer::Output::closeDevice(SDL_AudioDeviceID closing, bool andSubsystem) {
+    const std::lock_guard audio(sdlAudioLock());
+    SDL_CloseAudioDevice(closing);
+    if (andSubsystem)
+        quitSubsystem();
+}
+
+void SdlCuePlayer::Output::quitSubsystem() {
+    // SDL's ALSA driver looks for new cards ten times a second for as long
+    // as the subsystem is up; no output at all needs no subsystem either.
+    if (subsystemUp) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystemUp = false;
+    }
 }
 
 void SdlCuePlayer::Output::run() {
@@ -211,11 +232,9 @@ void SdlCuePlayer::Output::run() {
                 device = Device::Closing;
                 const SDL_AudioDeviceID closing = id;
                 id = 0;
+                const bool polls = driver == "alsa";
                 held.unlock();
-                {
-                    const std::lock_guard audio(sdlAudioLock());
-                    SDL_CloseAudioDevice(closing);
-                }
+                closeDevice(closing, polls);
                 held.lock();
                 device = Device::Closed;
                 changed.notify_all();
@@ -230,10 +249,7 @@ void SdlCuePlayer::Output::run() {
         device = Device::Closing;
         const SDL_AudioDeviceID closing = id;
         held.unlock();
-        {
-            const std::lock_guard audio(sdlAudioLock());
-            SDL_CloseAudioDevice(closing);
-        }
+        closeDevice(closing, false);
         held.lock();
         device = Device::Closed;
     }
