@@ -145,7 +145,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Mr Kuz developers <dev@mrkuz.example>")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# dpkg-shlibdeps sees the libraries; the window system plugin is loaded at
-# run time, and the fonts are named by family.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# dpkg-shlibdeps sees the libraries; the window system plugin and SDL2 (for
+# the sound) are loaded at run time, and the fonts are named by family.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsdl2-2.0-0, fonts-liberation2")
 include(CPack)

@@ -1,8 +1,8 @@
 #include "SdlCuePlayer.h"
 
-#include <SDL.h>
+#include "SdlLibrary.h"
+
 #include <algorithm>
-#include <alsa/asoundlib.h>
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
@@ -26,15 +26,10 @@ constexpr int kBufferFrames = 1024;
 // many a file is refused without another try.
 constexpr int kMostStuckReads = 4;
 
-std::string lastSdlError() {
-    const char* text = SDL_GetError();
+std::string lastSdlError(const sdl::Api& sdl) {
+    const char* text = sdl.GetError();
     return text != nullptr && *text != '\0' ? std::string(text) : std::string("Unknown error code");
 }
-
-// libasound prints its complaints ("ALSA lib ... cannot find card '0'") to
-// stderr as SDL probes for an output; on a machine without a sound card they
-// are no news.
-void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // SDL's audio subsystem is brought up, and devices are opened and closed,
 // by one thread at a time, whichever player's it is. Never destroyed: a
@@ -49,18 +44,18 @@ struct Sound {
     std::vector<Uint8> bytes;
 };
 
-std::shared_ptr<const Sound> decode(const std::string& path, const std::string& file,
-                                    double budgetSeconds) {
-    SDL_ClearError();
-    SDL_RWops* memory = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+std::shared_ptr<const Sound> decode(const sdl::Api& sdl, const std::string& path,
+                                    const std::string& file, double budgetSeconds) {
+    sdl.ClearError();
+    SDL_RWops* memory = sdl.RWFromConstMem(file.data(), static_cast<int>(file.size()));
     if (memory == nullptr)
-        throw CueError(lastSdlError());
+        throw CueError(lastSdlError(sdl));
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(memory, 1, &spec, &samples, &length) == nullptr)
-        throw CueError(lastSdlError());
-    const std::unique_ptr<Uint8, void (*)(Uint8*)> owned(samples, SDL_FreeWAV);
+    if (sdl.LoadWAV_RW(memory, 1, &spec, &samples, &length) == nullptr)
+        throw CueError(lastSdlError(sdl));
+    const std::unique_ptr<Uint8, void (*)(Uint8*)> owned(samples, sdl.FreeWAV);
 
     const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
     if (frameBytes <= 0 || spec.freq <= 0 ||
@@ -73,20 +68,20 @@ std::shared_ptr<const Sound> decode(const std::string& path, const std::string& 
     if (spec.format == kFormat && spec.channels == kChannels && spec.freq == kFrequency) {
         sound->bytes.assign(samples, samples + length);
     } else if (length > 0) {
-        SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, kFormat,
+        SDL_AudioStream* stream = sdl.NewAudioStream(spec.format, spec.channels, spec.freq, kFormat,
                                                      kChannels, kFrequency);
         if (stream == nullptr)
-            throw CueError(lastSdlError());
+            throw CueError(lastSdlError(sdl));
         const std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> ownedStream(
-            stream, SDL_FreeAudioStream);
-        if (SDL_AudioStreamPut(stream, samples, static_cast<int>(length)) != 0 ||
-            SDL_AudioStreamFlush(stream) != 0)
-            throw CueError(lastSdlError());
-        sound->bytes.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
+            stream, sdl.FreeAudioStream);
+        if (sdl.AudioStreamPut(stream, samples, static_cast<int>(length)) != 0 ||
+            sdl.AudioStreamFlush(stream) != 0)
+            throw CueError(lastSdlError(sdl));
+        sound->bytes.resize(static_cast<std::size_t>(sdl.AudioStreamAvailable(stream)));
         const int got =
-            SDL_AudioStreamGet(stream, sound->bytes.data(), static_cast<int>(sound->bytes.size()));
+            sdl.AudioStreamGet(stream, sound->bytes.data(), static_cast<int>(sound->bytes.size()));
         if (got < 0)
-            throw CueError(lastSdlError());
+            throw CueError(lastSdlError(sdl));
         sound->bytes.resize(static_cast<std::size_t>(got) / kFrameBytes * kFrameBytes);
     }
     return sound;
@@ -101,6 +96,7 @@ struct SdlCuePlayer::Output {
     enum class Device { Closed, Opening, Open, Closing, Missing };
 
     std::function<Clock::time_point()> clock;
+    const sdl::Api* lib = nullptr; // set before the first device opens
     std::chrono::milliseconds idleClose{};
     std::chrono::milliseconds lateStart{};
 
@@ -146,7 +142,7 @@ void SdlCuePlayer::Output::mix(void* self, Uint8* out, int length) {
             std::memcpy(out, from, done);
         } else {
             std::memset(out, 0, done);
-            SDL_MixAudioFormat(out, from, kFormat, static_cast<Uint32>(done), o.volume);
+            o.lib->MixAudioFormat(out, from, kFormat, static_cast<Uint32>(done), o.volume);
         }
         o.position += done;
     }
@@ -155,8 +151,11 @@ void SdlCuePlayer::Output::mix(void* self, Uint8* out, int length) {
 
 SDL_AudioDeviceID SdlCuePlayer::Output::openDevice(std::string& driverName) {
     const std::lock_guard audio(sdlAudioLock());
+    lib = sdl::api();
+    if (lib == nullptr)
+        return 0;
     if (!subsystemUp) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        if (lib->InitSubSystem(SDL_INIT_AUDIO) != 0)
             return 0;
         subsystemUp = true;
     }
@@ -168,8 +167,8 @@ SDL_AudioDeviceID SdlCuePlayer::Output::openDevice(std::string& driverName) {
     want.callback = &Output::mix;
     want.userdata = this;
     SDL_AudioSpec have{};
-    const SDL_AudioDeviceID opened = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    const char* name = SDL_GetCurrentAudioDriver();
+    const SDL_AudioDeviceID opened = lib->OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    const char* name = lib->GetCurrentAudioDriver();
     driverName = name != nullptr ? name : "";
     if (opened == 0)
         quitSubsystem();
@@ -178,7 +177,7 @@ SDL_AudioDeviceID SdlCuePlayer::Output::openDevice(std::string& driverName) {
 
 void SdlCuePlayer::Output::closeDevice(SDL_AudioDeviceID closing, bool andSubsystem) {
     const std::lock_guard audio(sdlAudioLock());
-    SDL_CloseAudioDevice(closing);
+    lib->CloseAudioDevice(closing);
     if (andSubsystem)
         quitSubsystem();
 }
@@ -187,7 +186,7 @@ void SdlCuePlayer::Output::quitSubsystem() {
     // SDL's ALSA driver looks for new cards ten times a second for as long
     // as the subsystem is up; no output at all needs no subsystem either.
     if (subsystemUp) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        lib->QuitSubSystem(SDL_INIT_AUDIO);
         subsystemUp = false;
     }
 }
@@ -220,7 +219,7 @@ void SdlCuePlayer::Output::run() {
             closeAt = std::max(closeAt, now + idleClose);
             changed.notify_all();
             held.unlock();
-            SDL_PauseAudioDevice(opened, 0);
+            lib->PauseAudioDevice(opened, 0);
             held.lock();
             continue;
         }
@@ -325,13 +324,6 @@ SdlCuePlayer::SdlCuePlayer() : SdlCuePlayer(Settings{}) {}
 SdlCuePlayer::SdlCuePlayer(Settings settings)
     : settings_(std::move(settings)), output_(std::make_shared<Output>()),
       reading_(std::make_shared<Reading>()) {
-    // The game's own event loop owns Ctrl-C and friends, not SDL.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // A wave file whose header promises more sound than the file holds is
-    // broken (a cut-off copy, say): refuse it instead of playing a stub.
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-    // SDL loads the same libasound at run time, so the handler holds for it.
-    snd_lib_error_set_handler(ignoreAlsaError);
     if (!settings_.reader)
         settings_.reader = systemCueFileReader();
     if (!settings_.clock)
@@ -390,7 +382,12 @@ void SdlCuePlayer::openFile(const std::string& path) {
     }
     previous.reset();
 
-    std::shared_ptr<const Sound> sound = decode(path, readFile(path), settings_.soundBudgetSeconds);
+    std::string whyNot;
+    const sdl::Api* sdl = sdl::api(&whyNot);
+    if (sdl == nullptr)
+        throw CueError(whyNot);
+    std::shared_ptr<const Sound> sound =
+        decode(*sdl, path, readFile(path), settings_.soundBudgetSeconds);
     const std::lock_guard guard(o.lock);
     o.sound = std::move(sound);
 }
