@@ -162,8 +162,8 @@ public:
             XNextEvent(display_, &e);
             if (e.type == CreateNotify) {
                 // Watched from its creation, so that no drawing is missed.
-                damages.push_back(XDamageCreate(display_, e.xcreatewindow.window,
-                                                XDamageReportNonEmpty));
+                damages.push_back(
+                    XDamageCreate(display_, e.xcreatewindow.window, XDamageReportNonEmpty));
                 XFlush(display_);
             } else if (e.type == damageEvent_ + XDamageNotify) {
                 const auto& d = reinterpret_cast<XDamageNotifyEvent&>(e);
@@ -319,8 +319,8 @@ int main(int argc, char** argv) {
             std::printf("%s threads %zu\n", p.name.c_str(), after.size());
             for (const auto& [name, rate] : byName)
                 if (rate > 0)
-                    std::printf("%s thread-wakeups-per-s[%s] %.2f\n", p.name.c_str(),
-                                name.c_str(), rate);
+                    std::printf("%s thread-wakeups-per-s[%s] %.2f\n", p.name.c_str(), name.c_str(),
+                                rate);
             x.quit(pid, main);
         }
         return 0;

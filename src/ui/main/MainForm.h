@@ -56,6 +56,7 @@ protected:
 private:
     void buildMenus();
     void preparePictures();
+    void preparePicture(Obj picture, QSize size);
     template <class Handler> void handle(Handler&& handler);
     void mirror();
     void report(const QString& message);
@@ -65,6 +66,7 @@ private:
     ErrorReporter& errors_;
     bool errorBoxOpen_ = false;
     PictureStore pictures_;
+    std::vector<std::pair<Obj, QSize>> putOff_;
     SceneView* scene_;
     StatusPanel* panel1_;
     QMenu* popupMenu1_ = nullptr;
