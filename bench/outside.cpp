@@ -11,6 +11,9 @@
 //     per program: left alone for SECONDS after it has settled (ten seconds
 //     after its first frame), its wake-ups (context switches) per second, of
 //     the whole process and of each thread, and its CPU time (schedstat).
+//   mrkuz-bench-outside idle-after-key SECONDS ...
+//     the same, after one press of the Right key right after the first frame
+//     (which sets the game's sound output up).
 //
 // Prints one line per figure: "NAME FIGURE VALUE".
 #include <X11/Xatom.h>
@@ -179,6 +182,22 @@ public:
         return pid;
     }
 
+    // One press and release of the Right key, sent to the window.
+    void pressRight(Window main) {
+        XEvent e{};
+        e.xkey.type = KeyPress;
+        e.xkey.display = display_;
+        e.xkey.window = main;
+        e.xkey.root = DefaultRootWindow(display_);
+        e.xkey.time = CurrentTime;
+        e.xkey.same_screen = True;
+        e.xkey.keycode = XKeysymToKeycode(display_, XStringToKeysym("Right"));
+        XSendEvent(display_, main, True, KeyPressMask, &e);
+        e.xkey.type = KeyRelease;
+        XSendEvent(display_, main, True, KeyReleaseMask, &e);
+        XFlush(display_);
+    }
+
     // Sends the close request a window manager sends; returns the
     // milliseconds until the process is gone.
     double quit(pid_t pid, Window main) {
@@ -293,11 +312,15 @@ int main(int argc, char** argv) {
                 std::printf("%s %s %.2f\n", p.name.c_str(), figure.c_str(), median(values));
         return 0;
     }
-    if (mode == "idle") {
+    if (mode == "idle" || mode == "idle-after-key") {
         for (Program& p : programs) {
             Window main = 0;
             double frame = 0;
             const pid_t pid = x.start(p, main, frame);
+            if (mode == "idle-after-key") {
+                sleepMs(200);
+                x.pressRight(main);
+            }
             sleepMs(10000);
             const auto before = sampleThreads(pid);
             const double from = nowMs();
