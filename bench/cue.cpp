@@ -15,32 +15,29 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <valgrind/callgrind.h>
 #include <vector>
 
 namespace {
 
-// The yardstick's sound and its place, as its audio callback sees them.
+// The yardstick's sound and its place, as an audio callback would see them
+// under the lock it shares with the program. (SDL's dummy output opens one
+// device at a time, and the player holds it; the callback's work is not
+// part of the figure anyway.)
 std::vector<Uint8> rawSound;
 std::size_t rawPosition = 0;
-SDL_AudioDeviceID rawDevice = 0;
-
-void rawMix(void*, Uint8* out, int length) {
-    const std::size_t n =
-        std::min<std::size_t>(static_cast<std::size_t>(length), rawSound.size() - rawPosition);
-    std::memcpy(out, rawSound.data() + rawPosition, n);
-    std::memset(out + n, 0, static_cast<std::size_t>(length) - n);
-    rawPosition += n;
-}
+std::mutex rawLock;
 
 // What a program on SDL2 alone does to play a file on its output: silence
 // it, load the file, convert it and start it.
 void mixerOpenPlay(const std::string& path) {
-    SDL_LockAudioDevice(rawDevice);
-    rawSound.clear();
-    rawPosition = 0;
-    SDL_UnlockAudioDevice(rawDevice);
+    {
+        const std::lock_guard guard(rawLock);
+        rawSound.clear();
+        rawPosition = 0;
+    }
     SDL_AudioSpec spec{};
     Uint8* data = nullptr;
     Uint32 length = 0;
@@ -56,10 +53,9 @@ void mixerOpenPlay(const std::string& path) {
     SDL_AudioStreamGet(stream, sound.data(), static_cast<int>(sound.size()));
     SDL_FreeAudioStream(stream);
     SDL_FreeWAV(data);
-    SDL_LockAudioDevice(rawDevice);
+    const std::lock_guard guard(rawLock);
     rawSound.swap(sound);
     rawPosition = 0;
-    SDL_UnlockAudioDevice(rawDevice);
 }
 
 double median(std::vector<double> v) {
@@ -85,18 +81,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no SDL audio\n");
         return 1;
     }
-    SDL_AudioSpec want{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    want.callback = rawMix;
-    rawDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (rawDevice == 0) {
-        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_PauseAudioDevice(rawDevice, 0);
     const auto playerOpenPlay = [&] {
         player.openFile(path);
         player.play();
@@ -140,6 +124,5 @@ int main(int argc, char** argv) {
         mixerUs.push_back(batch([&] { mixerOpenPlay(path); }));
     }
     std::printf("player-us %.3f\nmixer-us %.3f\n", median(playerUs), median(mixerUs));
-    SDL_CloseAudioDevice(rawDevice);
     return 0;
 }

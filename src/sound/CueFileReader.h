@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace mrkuz {
@@ -17,6 +18,16 @@ public:
     // (a named pipe, a device, a folder, a socket), holds more than `budget`
     // bytes or cannot be read.
     virtual std::string read(const std::string& path, std::size_t budget) = 0;
+
+    // The same without waiting, on the calling thread: the bytes when the
+    // whole file is at hand at once (in the page cache), nothing when it has
+    // to be waited for (read() then gets it). Refuses the same files as
+    // read(), the same way.
+    virtual std::optional<std::string> readAtOnce(const std::string& path, std::size_t budget) {
+        (void)path;
+        (void)budget;
+        return std::nullopt;
+    }
 };
 
 // The reader of the program: opens the file without waiting (a named pipe

@@ -394,6 +394,10 @@ void SdlCuePlayer::openFile(const std::string& path) {
 
 std::string SdlCuePlayer::readFile(const std::string& path) {
     Reading& r = *reading_;
+    // Usually the file is in the page cache and comes at once, here; only
+    // when it has to be waited for does a thread of its own read it.
+    if (std::optional<std::string> atOnce = r.reader->readAtOnce(path, settings_.fileBudget))
+        return std::move(*atOnce);
     const std::string tooSlow = "Couldn't read " + path + " in time";
     if (!r.worker) {
         if (r.stuck->load() >= kMostStuckReads)
@@ -437,7 +441,10 @@ void SdlCuePlayer::play() {
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
                 static_cast<double>(o.sound->bytes.size()) / (kFrameBytes * kFrequency)));
         o.closeAt = std::max(o.closeAt, o.askedAt + length + settings_.idleClose);
-        if (o.device == Output::Device::Closed && !o.wantOpen && o.tried) {
+        // Closed after silence, or closing right now: open it again.
+        const bool closed =
+            o.device == Output::Device::Closed || o.device == Output::Device::Closing;
+        if (closed && !o.wantOpen && o.tried) {
             o.wantOpen = true;
             wake = true;
         }
