@@ -95,6 +95,8 @@ int runMode(int argc, char** argv, QWidget& window,
         });
         return qApp->exec();
     }
+    if (mode == QLatin1String("run"))
+        return qApp->exec();
     if (mode == QLatin1String("rss")) {
         new FirstFrameWatch(window, [] {
             QTimer::singleShot(1000, qApp, [] {
@@ -110,7 +112,7 @@ int runMode(int argc, char** argv, QWidget& window,
         if (status >= 0)
             return status;
     }
-    std::fprintf(stderr, "unknown mode %s (start, idle SECONDS, rss)\n", qPrintable(mode));
+    std::fprintf(stderr, "unknown mode %s (start, idle SECONDS, rss, run)\n", qPrintable(mode));
     return 2;
 }
 

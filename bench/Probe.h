@@ -8,7 +8,8 @@
 //                  and prints the CPU time it used (under callgrind only that
 //                  stretch is counted);
 //   rss            runs for a second after the first frame and prints the
-//                  peak resident set.
+//                  peak resident set;
+//   run            just runs, like a program of its own, until it is closed.
 
 #include <QObject>
 #include <functional>

@@ -1,7 +1,8 @@
 // PlayCue: the game's sound channel (SdlCuePlayer) opening and playing one cue
-// file, against SDL2_mixer's own load and play of the same file on the same
-// mixer. SDL runs on its dummy output with the device paused, so only the
-// opening and the start of a sound are counted, not the mixing.
+// file, against what a program on SDL2 alone does for the same: load the
+// file, convert it to the output's format and hand it to the output. SDL
+// runs on its dummy output, so only the opening and the start of a sound are
+// counted, not the mixing.
 //
 //   mrkuz-bench-cue FILE.wav time     medians of the wall time of one open+play
 //   mrkuz-bench-cue FILE.wav count N  under callgrind (--collect-atstart=no):
@@ -9,32 +10,52 @@
 #include "SdlCuePlayer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <valgrind/callgrind.h>
 #include <vector>
 
 namespace {
 
-Mix_Chunk* rawChunk = nullptr;
+// The yardstick's sound and its place, as an audio callback would see them
+// under the lock it shares with the program. (SDL's dummy output opens one
+// device at a time, and the player holds it; the callback's work is not
+// part of the figure anyway.)
+std::vector<Uint8> rawSound;
+std::size_t rawPosition = 0;
+std::mutex rawLock;
 
-// What a program on SDL2_mixer alone does to play a file on its channel:
-// silence it, drop the sound it held, load the file and start it.
+// What a program on SDL2 alone does to play a file on its output: silence
+// it, load the file, convert it and start it.
 void mixerOpenPlay(const std::string& path) {
-    Mix_HaltChannel(0);
-    if (rawChunk != nullptr)
-        Mix_FreeChunk(rawChunk);
-    rawChunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
-    if (rawChunk == nullptr) {
-        std::fprintf(stderr, "mixer: %s\n", SDL_GetError());
+    {
+        const std::lock_guard guard(rawLock);
+        rawSound.clear();
+        rawPosition = 0;
+    }
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1, &spec, &data, &length) == nullptr) {
+        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         std::exit(1);
     }
-    Mix_PlayChannel(0, rawChunk, 0);
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, 44100);
+    SDL_AudioStreamPut(stream, data, static_cast<int>(length));
+    SDL_AudioStreamFlush(stream);
+    std::vector<Uint8> sound(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
+    SDL_AudioStreamGet(stream, sound.data(), static_cast<int>(sound.size()));
+    SDL_FreeAudioStream(stream);
+    SDL_FreeWAV(data);
+    const std::lock_guard guard(rawLock);
+    rawSound.swap(sound);
+    rawPosition = 0;
 }
 
 double median(std::vector<double> v) {
@@ -52,12 +73,14 @@ int main(int argc, char** argv) {
     }
     const std::string path = argv[1];
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    mrkuz::SdlCuePlayer player;
-    if (player.driver().empty()) {
+    mrkuz::SdlCuePlayer::Settings settings;
+    settings.idleClose = std::chrono::hours(1);
+    mrkuz::SdlCuePlayer player(settings);
+    player.prepareOutput();
+    if (!player.waitForOutput(std::chrono::seconds(10)) || player.driver().empty()) {
         std::fprintf(stderr, "no SDL audio\n");
         return 1;
     }
-    SDL_PauseAudio(1);
     const auto playerOpenPlay = [&] {
         player.openFile(path);
         player.play();
@@ -101,9 +124,5 @@ int main(int argc, char** argv) {
         mixerUs.push_back(batch([&] { mixerOpenPlay(path); }));
     }
     std::printf("player-us %.3f\nmixer-us %.3f\n", median(playerUs), median(mixerUs));
-    if (rawChunk != nullptr) {
-        Mix_HaltChannel(0);
-        Mix_FreeChunk(rawChunk);
-    }
     return 0;
 }

@@ -155,9 +155,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Mr Kuz developers <dev@mrkuz.example>")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# dpkg-shlibdeps sees the libraries, and the X11 plugin comes with Qt's own
-# libqt6gui6; the fonts are named by family, so nothing links to them. The
-# Wayland plugin is loaded at run time where the desktop is Wayland's.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# dpkg-shlibdeps sees the libraries the program links; SDL2 (the sound and
+# the game controllers) is loaded at run time, the X11 plugin comes with Qt's
+# own libqt6gui6, and the fonts are named by family, so nothing links to
+# them. The Wayland plugin is loaded at run time where the desktop is Wayland's.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

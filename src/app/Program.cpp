@@ -4,6 +4,7 @@
 #include "SoundDir.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -25,6 +26,30 @@ bool onAScreen(QPoint place) {
         return s->availableGeometry().intersects(titleBar);
     });
 }
+
+// Calls `then` at the player's first key press or click, once.
+class FirstInput final : public QObject {
+public:
+    explicit FirstInput(std::function<void()> then) : then_(std::move(then)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (then_ && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
+                      type == QEvent::ShortcutOverride)) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            const auto then = std::move(then_);
+            then_ = nullptr;
+            then();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
 } // namespace
 
 Program::Program() : windows(sound, errorBox, soundDir()) {
@@ -39,7 +64,11 @@ Program::Program() : windows(sound, errorBox, soundDir()) {
 
 void Program::start() {
     windows.MainForm.show();
-    ui::idle::later([this] { sound.prepareOutput(); });
+    // The sound output (SDL and its drivers) is set up, on a thread of its
+    // own, when the player first touches a key or the mouse: the first cue
+    // comes with one, and a player who only looks costs no sound at all.
+    // A cue asked for before that (the late ending) sets it up itself.
+    firstInput_ = std::make_unique<FirstInput>([this] { sound.prepareOutput(); });
     ui::idle::later([this] { gamepad.start(); });
 }
 
@@ -78,5 +107,7 @@ void Program::save() {
     if (!settingsFile_.isEmpty())
         saveSettings(settings, settingsFile_);
 }
+
+Program::~Program() = default;
 
 } // namespace mrkuz

@@ -7,6 +7,9 @@
 #include "SdlCuePlayer.h"
 #include "Settings.h"
 
+#include <QObject>
+#include <memory>
+
 namespace mrkuz {
 
 // Everything the running game is made of: its sound channel, its error box
@@ -14,6 +17,7 @@ namespace mrkuz {
 // benchmark both run exactly this.
 struct Program {
     Program();
+    ~Program();
     // Shows the main window; the rest follows once it is on the screen.
     void start();
 
@@ -40,6 +44,7 @@ private:
     void save();
 
     QString settingsFile_;
+    std::unique_ptr<QObject> firstInput_;
 };
 
 } // namespace mrkuz

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "Display.h"
 #include "Program.h"
+#include "StartupGuards.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -36,6 +37,7 @@ void whileOpeningTheDisplay(QtMsgType type, const QMessageLogContext& context,
 } // namespace
 
 int main(int argc, char** argv) {
+    mrkuz::guardDescriptors();
     // The command line and the display are looked at before the toolkit
     // opens the window system, which would abort the program without one.
     QStringList arguments;
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(toolkitHandler);
     if (!heldBack.isEmpty())
         std::fputs(heldBack.toLocal8Bit().constData(), stderr);
+    if (!mrkuz::displayIsUsable())
+        return 1;
     QApplication::setApplicationName(QStringLiteral("MrKuz"));
     // Ties the window to its menu entry (and so its icon) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("net.mrkuz.MrKuz"));

@@ -1,5 +1,7 @@
 #include "Gamepad.h"
 
+#include "SdlLibrary.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -50,16 +52,17 @@ Gamepad::~Gamepad() {
     if (!started_)
         return;
     for (auto& [id, controller] : controllers_)
-        SDL_GameControllerClose(controller);
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        sdl_->GameControllerClose(controller);
+    sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool Gamepad::start() {
     if (started_)
         return true;
-    // The program's event loop owns Ctrl-C and friends, not SDL.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    // SDL comes now, not with the program (the loader also keeps Ctrl-C and
+    // friends the program's own).
+    sdl_ = sdl::api();
+    if (sdl_ == nullptr || sdl_->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         return false;
     started_ = true;
     // SDL announces the controllers already plugged in as added ones.
@@ -74,11 +77,11 @@ bool Gamepad::start() {
 void Gamepad::update() {
     if (!started_)
         return;
-    SDL_PumpEvents();
+    sdl_->PumpEvents();
     std::vector<SDL_Event> events(16);
     for (;;) {
-        const int n = SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_GETEVENT,
-                                     SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERSENSORUPDATE);
+        const int n = sdl_->PeepEvents(events.data(), static_cast<int>(events.size()), SDL_GETEVENT,
+                                       SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERSENSORUPDATE);
         for (int i = 0; i < n; ++i) {
             const SDL_Event& e = events[static_cast<std::size_t>(i)];
             switch (e.type) {
@@ -104,7 +107,7 @@ void Gamepad::update() {
     }
     // Nothing else of SDL's is wanted here (the joystick view of the same
     // controllers, audio devices coming and going): drop it.
-    SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE);
+    sdl_->FlushEvents(SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE);
     repeatHeldKeys();
     if (controllers_.empty())
         poll_.stop();
@@ -113,12 +116,12 @@ void Gamepad::update() {
 }
 
 void Gamepad::add(int deviceIndex) {
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* controller = sdl_->GameControllerOpen(deviceIndex);
     if (controller == nullptr)
         return;
-    const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    const int id = sdl_->JoystickInstanceID(sdl_->GameControllerGetJoystick(controller));
     if (controllers_.count(id) != 0) { // announced twice: keep the first
-        SDL_GameControllerClose(controller);
+        sdl_->GameControllerClose(controller);
         return;
     }
     controllers_[id] = controller;
@@ -133,7 +136,7 @@ void Gamepad::remove(int instanceId) {
         for (const Holder& holder : held.by)
             if (holder.first == instanceId)
                 hold(key, holder, false);
-    SDL_GameControllerClose(found->second);
+    sdl_->GameControllerClose(found->second);
     controllers_.erase(found);
 }
 

@@ -9,6 +9,10 @@
 
 struct _SDL_GameController;
 
+namespace mrkuz::sdl {
+struct Api;
+}
+
 namespace mrkuz::input {
 
 // Game controllers, through SDL's game controller API, played as the
@@ -78,6 +82,7 @@ private:
     void sendKey(int qtKey, bool press, bool autoRepeat);
 
     const QTimer& hotPlugTick_;
+    const sdl::Api* sdl_ = nullptr; // once started
     bool started_ = false;
     QTimer poll_;
     QElapsedTimer clock_;

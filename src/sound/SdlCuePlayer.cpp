@@ -1,89 +1,367 @@
 #include "SdlCuePlayer.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
-#include <sys/stat.h>
+#include "SdlLibrary.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace mrkuz {
 
 namespace {
 
-constexpr int kChannel = 0;
+// The output's format. SDL converts it to the device's own if need be.
 constexpr int kFrequency = 44100;
-constexpr int kOutputChannels = 2;
+constexpr int kChannels = 2;
+constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
+constexpr std::size_t kFrameBytes = kChannels * sizeof(Sint16);
 // About 23 ms at 44.1 kHz: a cue starts promptly after it is asked for.
 constexpr int kBufferFrames = 1024;
+// Reads that overran their deadline and still hold a thread; beyond this
+// many a file is refused without another try.
+constexpr int kMostStuckReads = 4;
 
-std::string lastSdlError() {
-    const char* text = SDL_GetError();
+std::string lastSdlError(const sdl::Api& sdl) {
+    const char* text = sdl.GetError();
     return text != nullptr && *text != '\0' ? std::string(text) : std::string("Unknown error code");
 }
 
-// libasound prints its complaints ("ALSA lib ... cannot find card '0'") to
-// stderr as SDL probes for an output; on a machine without a sound card they
-// are no news, and SDL reports a real failure in its own words anyway.
-void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+// SDL's audio subsystem is brought up, and devices are opened and closed,
+// by one thread at a time, whichever player's it is. Never destroyed: a
+// thread may still hold it while the program ends.
+std::mutex& sdlAudioLock() {
+    static auto* lock = new std::mutex;
+    return *lock;
+}
 
-// Brings up the audio subsystem and the mixer on whichever driver SDL picks
-// (or the one its driver hint names). Leaves nothing initialised on failure.
-bool openOutput() {
-    if (SDL_Init(SDL_INIT_AUDIO) != 0) {
-        return false;
+// A cue converted to the output's format.
+struct Sound {
+    std::vector<Uint8> bytes;
+};
+
+std::shared_ptr<const Sound> decode(const sdl::Api& sdl, const std::string& path,
+                                    const std::string& file, double budgetSeconds) {
+    sdl.ClearError();
+    SDL_RWops* memory = sdl.RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    if (memory == nullptr)
+        throw CueError(lastSdlError(sdl));
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (sdl.LoadWAV_RW(memory, 1, &spec, &samples, &length) == nullptr)
+        throw CueError(lastSdlError(sdl));
+    const std::unique_ptr<Uint8, void (*)(Uint8*)> owned(samples, sdl.FreeWAV);
+
+    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    if (frameBytes <= 0 || spec.freq <= 0 ||
+        static_cast<double>(length) / frameBytes / spec.freq > budgetSeconds) {
+        throw CueError("Couldn't open " + path + ": more than " +
+                       std::to_string(static_cast<int>(budgetSeconds)) + " seconds of sound");
     }
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+
+    auto sound = std::make_shared<Sound>();
+    if (spec.format == kFormat && spec.channels == kChannels && spec.freq == kFrequency) {
+        sound->bytes.assign(samples, samples + length);
+    } else if (length > 0) {
+        SDL_AudioStream* stream = sdl.NewAudioStream(spec.format, spec.channels, spec.freq, kFormat,
+                                                     kChannels, kFrequency);
+        if (stream == nullptr)
+            throw CueError(lastSdlError(sdl));
+        const std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> ownedStream(
+            stream, sdl.FreeAudioStream);
+        if (sdl.AudioStreamPut(stream, samples, static_cast<int>(length)) != 0 ||
+            sdl.AudioStreamFlush(stream) != 0)
+            throw CueError(lastSdlError(sdl));
+        sound->bytes.resize(static_cast<std::size_t>(sdl.AudioStreamAvailable(stream)));
+        const int got =
+            sdl.AudioStreamGet(stream, sound->bytes.data(), static_cast<int>(sound->bytes.size()));
+        if (got < 0)
+            throw CueError(lastSdlError(sdl));
+        sound->bytes.resize(static_cast<std::size_t>(got) / kFrameBytes * kFrameBytes);
     }
-    return true;
+    return sound;
 }
 
 } // namespace
 
-SdlCuePlayer::SdlCuePlayer() {
-    // The game's own event loop owns Ctrl-C and friends, not SDL.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // A wave file whose header promises more sound than the file holds is
-    // broken (a cut-off copy, say): refuse it instead of playing a stub.
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-    // SDL loads the same libasound at run time, so the handler holds for it.
-    snd_lib_error_set_handler(ignoreAlsaError);
+// Shared by the window's thread, the output's thread and SDL's audio thread
+// (the callback). The output's thread keeps it alive until it has closed the
+// device, so a player may go before its output does.
+struct SdlCuePlayer::Output {
+    enum class Device { Closed, Opening, Open, Closing, Missing };
+
+    std::function<Clock::time_point()> clock;
+    const sdl::Api* lib = nullptr; // set before the first device opens
+    std::chrono::milliseconds idleClose{};
+    std::chrono::milliseconds lateStart{};
+
+    // Guards everything below. The callback holds it while it copies one
+    // buffer; nobody holds it while calling into SDL's audio.
+    mutable std::mutex lock;
+    mutable std::condition_variable changed;
+
+    std::shared_ptr<const Sound> sound;
+    std::size_t position = 0; // bytes of `sound` already played
+    bool started = false;
+    Clock::time_point askedAt{};
+    int volume = SDL_MIX_MAXVOLUME;
+
+    Device device = Device::Closed;
+    SDL_AudioDeviceID id = 0;
+    bool subsystemUp = false;
+    bool tried = false;
+    bool wantOpen = false;
+    bool quit = false;
+    Clock::time_point closeAt{};
+    std::string driver;
+    std::thread thread;
+
+    bool sounding() const { return started && sound && position < sound->bytes.size(); }
+
+    static void mix(void* self, Uint8* out, int length);
+    void run();
+    // These three run on the output's thread only, without `lock`.
+    SDL_AudioDeviceID openDevice(std::string& driverName);
+    void closeDevice(SDL_AudioDeviceID closing, bool andSubsystem);
+    void quitSubsystem();
+};
+
+void SdlCuePlayer::Output::mix(void* self, Uint8* out, int length) {
+    auto& o = *static_cast<Output*>(self);
+    const std::lock_guard guard(o.lock);
+    std::size_t done = 0;
+    if (o.sounding()) {
+        done = std::min(static_cast<std::size_t>(length), o.sound->bytes.size() - o.position);
+        const Uint8* from = o.sound->bytes.data() + o.position;
+        if (o.volume == SDL_MIX_MAXVOLUME) {
+            std::memcpy(out, from, done);
+        } else {
+            std::memset(out, 0, done);
+            o.lib->MixAudioFormat(out, from, kFormat, static_cast<Uint32>(done), o.volume);
+        }
+        o.position += done;
+    }
+    std::memset(out + done, 0, static_cast<std::size_t>(length) - done);
 }
 
-void SdlCuePlayer::prepareOutput() {
-    if (outputTried_) {
-        return;
+SDL_AudioDeviceID SdlCuePlayer::Output::openDevice(std::string& driverName) {
+    const std::lock_guard audio(sdlAudioLock());
+    lib = sdl::api();
+    if (lib == nullptr)
+        return 0;
+    if (!subsystemUp) {
+        if (lib->InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return 0;
+        subsystemUp = true;
     }
-    outputTried_ = true;
-    audioOpen_ = openOutput();
-    if (!audioOpen_) {
-        // No sound card, no sound server, or a driver name that does not
-        // exist: play into the void rather than give up on sound altogether,
-        // so that cue files are still checked exactly as with a real output.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        audioOpen_ = openOutput();
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    SDL_AudioSpec want{};
+    want.freq = kFrequency;
+    want.format = kFormat;
+    want.channels = kChannels;
+    want.samples = kBufferFrames;
+    want.callback = &Output::mix;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    const SDL_AudioDeviceID opened = lib->OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    const char* name = lib->GetCurrentAudioDriver();
+    driverName = name != nullptr ? name : "";
+    if (opened == 0)
+        quitSubsystem();
+    return opened;
+}
+
+void SdlCuePlayer::Output::closeDevice(SDL_AudioDeviceID closing, bool andSubsystem) {
+    const std::lock_guard audio(sdlAudioLock());
+    lib->CloseAudioDevice(closing);
+    if (andSubsystem)
+        quitSubsystem();
+}
+
+void SdlCuePlayer::Output::quitSubsystem() {
+    // SDL's ALSA driver looks for new cards ten times a second for as long
+    // as the subsystem is up; no output at all needs no subsystem either.
+    if (subsystemUp) {
+        lib->QuitSubSystem(SDL_INIT_AUDIO);
+        subsystemUp = false;
     }
-    if (audioOpen_) {
-        Mix_AllocateChannels(1);
+}
+
+void SdlCuePlayer::Output::run() {
+    std::unique_lock held(lock);
+    for (;;) {
+        if (quit)
+            break;
+        if (wantOpen && device == Device::Closed) {
+            wantOpen = false;
+            device = Device::Opening;
+            held.unlock();
+            std::string name;
+            const SDL_AudioDeviceID opened = openDevice(name);
+            held.lock();
+            tried = true;
+            if (opened == 0) {
+                device = Device::Missing;
+                changed.notify_all();
+                continue;
+            }
+            id = opened;
+            device = Device::Open;
+            driver = name;
+            const auto now = clock();
+            // A cue that waited too long for the output stays silent.
+            if (started && now - askedAt > lateStart)
+                started = false;
+            closeAt = std::max(closeAt, now + idleClose);
+            changed.notify_all();
+            held.unlock();
+            lib->PauseAudioDevice(opened, 0);
+            held.lock();
+            continue;
+        }
+        if (device == Device::Open) {
+            const auto now = clock();
+            if (sounding() && closeAt <= now)
+                closeAt = now + idleClose;
+            if (closeAt <= now) {
+                device = Device::Closing;
+                const SDL_AudioDeviceID closing = id;
+                id = 0;
+                const bool polls = driver == "alsa";
+                held.unlock();
+                closeDevice(closing, polls);
+                held.lock();
+                device = Device::Closed;
+                changed.notify_all();
+                continue;
+            }
+            changed.wait_for(held, closeAt - now);
+            continue;
+        }
+        changed.wait(held);
     }
+    if (device == Device::Open) {
+        device = Device::Closing;
+        const SDL_AudioDeviceID closing = id;
+        held.unlock();
+        closeDevice(closing, false);
+        held.lock();
+        device = Device::Closed;
+    }
+}
+
+// The reads of cue files, one at a time on a thread of their own. A read
+// that overruns its deadline keeps that thread, which ends when the read
+// returns; the next read gets a new thread.
+struct SdlCuePlayer::Reading {
+    struct Job {
+        std::string path;
+        std::size_t budget = 0;
+        bool done = false;
+        std::string bytes;
+        std::exception_ptr error;
+    };
+    struct Worker {
+        std::mutex lock;
+        std::condition_variable changed;
+        std::shared_ptr<Job> job;
+        bool quit = false;
+    };
+
+    std::shared_ptr<CueFileReader> reader;
+    std::shared_ptr<std::atomic<int>> stuck = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<Worker> worker;
+    std::thread thread;
+
+    static void work(const std::shared_ptr<Worker>& w, const std::shared_ptr<CueFileReader>& reader,
+                     const std::shared_ptr<std::atomic<int>>& stuck) {
+        std::unique_lock held(w->lock);
+        for (;;) {
+            w->changed.wait(held, [&] { return w->quit || w->job != nullptr; });
+            if (w->job == nullptr)
+                break;
+            const std::shared_ptr<Job> job = std::move(w->job);
+            held.unlock();
+            std::string bytes;
+            std::exception_ptr error;
+            try {
+                bytes = reader->read(job->path, job->budget);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            held.lock();
+            job->bytes = std::move(bytes);
+            job->error = error;
+            job->done = true;
+            w->changed.notify_all();
+            if (w->quit) {
+                // Left behind by a read that overran: no more work comes.
+                stuck->fetch_sub(1);
+                break;
+            }
+        }
+    }
+
+    void stop() {
+        if (!worker)
+            return;
+        {
+            const std::lock_guard guard(worker->lock);
+            worker->quit = true;
+        }
+        worker->changed.notify_all();
+        thread.join();
+        worker.reset();
+    }
+};
+
+SdlCuePlayer::SdlCuePlayer() : SdlCuePlayer(Settings{}) {}
+
+SdlCuePlayer::SdlCuePlayer(Settings settings)
+    : settings_(std::move(settings)), output_(std::make_shared<Output>()),
+      reading_(std::make_shared<Reading>()) {
+    if (!settings_.reader)
+        settings_.reader = systemCueFileReader();
+    if (!settings_.clock)
+        settings_.clock = [] { return Clock::now(); };
+    output_->clock = settings_.clock;
+    output_->idleClose = settings_.idleClose;
+    output_->lateStart = settings_.lateStart;
+    reading_->reader = settings_.reader;
 }
 
 SdlCuePlayer::~SdlCuePlayer() {
-    release();
-    if (audioOpen_) {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    reading_->stop();
+    Output& o = *output_;
+    bool idle = false;
+    {
+        const std::lock_guard guard(o.lock);
+        o.quit = true;
+        idle = o.device == Output::Device::Closed || o.device == Output::Device::Missing;
+    }
+    o.changed.notify_all();
+    if (o.thread.joinable()) {
+        // An output still open (or still opening, on a server that does not
+        // answer) is closed by its thread after the player has gone.
+        if (idle)
+            o.thread.join();
+        else
+            o.thread.detach();
     }
 }
 
-void SdlCuePlayer::release() {
-    if (audioOpen_) {
-        Mix_HaltChannel(kChannel);
-    }
-    if (chunk_ != nullptr) {
-        Mix_FreeChunk(chunk_);
-        chunk_ = nullptr;
+void SdlCuePlayer::prepareOutput() {
+    Output& o = *output_;
+    {
+        const std::lock_guard guard(o.lock);
+        if (o.thread.joinable())
+            return;
+        o.wantOpen = true;
+        o.thread = std::thread([output = output_] { output->run(); });
     }
 }
 
@@ -93,49 +371,130 @@ void SdlCuePlayer::open(std::string_view soundDir, Cue cue) {
 
 void SdlCuePlayer::openFile(const std::string& path) {
     prepareOutput();
-    release();
+    Output& o = *output_;
+    std::shared_ptr<const Sound> previous;
+    {
+        const std::lock_guard guard(o.lock);
+        previous = std::move(o.sound);
+        o.sound.reset();
+        o.started = false;
+        o.position = 0;
+    }
+    previous.reset();
 
-    // A named pipe would wait for a writer that never comes and a device
-    // such as /dev/zero never ends, so only plain files are read. Folders go
-    // on to SDL, which reports them as unreadable.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-        throw CueError("Couldn't open " + path + ": not a regular file");
-    }
+    std::string whyNot;
+    const sdl::Api* sdl = sdl::api(&whyNot);
+    if (sdl == nullptr)
+        throw CueError(whyNot);
+    std::shared_ptr<const Sound> sound =
+        decode(*sdl, path, readFile(path), settings_.soundBudgetSeconds);
+    const std::lock_guard guard(o.lock);
+    o.sound = std::move(sound);
+}
 
-    SDL_ClearError();
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (file == nullptr) {
-        throw CueError(lastSdlError());
+std::string SdlCuePlayer::readFile(const std::string& path) {
+    Reading& r = *reading_;
+    // Usually the file is in the page cache and comes at once, here; only
+    // when it has to be waited for does a thread of its own read it.
+    if (std::optional<std::string> atOnce = r.reader->readAtOnce(path, settings_.fileBudget))
+        return std::move(*atOnce);
+    const std::string tooSlow = "Couldn't read " + path + " in time";
+    if (!r.worker) {
+        if (r.stuck->load() >= kMostStuckReads)
+            throw CueError(tooSlow);
+        r.worker = std::make_shared<Reading::Worker>();
+        r.thread = std::thread([w = r.worker, reader = r.reader, stuck = r.stuck] {
+            Reading::work(w, reader, stuck);
+        });
     }
-    chunk_ = Mix_LoadWAV_RW(file, 1);
-    if (chunk_ == nullptr) {
-        throw CueError(lastSdlError());
+    auto job = std::make_shared<Reading::Job>();
+    job->path = path;
+    job->budget = settings_.fileBudget;
+    std::unique_lock held(r.worker->lock);
+    r.worker->job = job;
+    r.worker->changed.notify_all();
+    if (!r.worker->changed.wait_for(held, settings_.readDeadline, [&] { return job->done; })) {
+        // Leave the read to its thread, which ends once the read returns.
+        r.worker->quit = true;
+        r.stuck->fetch_add(1);
+        held.unlock();
+        r.thread.detach();
+        r.worker.reset();
+        throw CueError(tooSlow);
     }
+    if (job->error)
+        std::rethrow_exception(job->error);
+    return std::move(job->bytes);
 }
 
 void SdlCuePlayer::play() {
-    if (audioOpen_ && chunk_ != nullptr) {
-        Mix_Volume(kChannel, volume_ * MIX_MAX_VOLUME / 100);
-        Mix_PlayChannel(kChannel, chunk_, 0);
+    Output& o = *output_;
+    bool wake = false;
+    {
+        const std::lock_guard guard(o.lock);
+        if (!o.sound)
+            return;
+        o.position = 0;
+        o.started = true;
+        o.askedAt = settings_.clock();
+        const auto length =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                static_cast<double>(o.sound->bytes.size()) / (kFrameBytes * kFrequency)));
+        o.closeAt = std::max(o.closeAt, o.askedAt + length + settings_.idleClose);
+        // Closed after silence, or closing right now: open it again.
+        const bool closed =
+            o.device == Output::Device::Closed || o.device == Output::Device::Closing;
+        if (closed && !o.wantOpen && o.tried) {
+            o.wantOpen = true;
+            wake = true;
+        }
     }
+    if (wake)
+        o.changed.notify_all();
 }
 
 void SdlCuePlayer::setVolume(int percent) {
-    volume_ = percent < 0 ? 0 : percent > 100 ? 100 : percent;
-    if (audioOpen_) {
-        Mix_Volume(kChannel, volume_ * MIX_MAX_VOLUME / 100);
-    }
+    const int clamped = std::clamp(percent, 0, 100);
+    const std::lock_guard guard(output_->lock);
+    output_->volume = clamped * SDL_MIX_MAXVOLUME / 100;
 }
 
 bool SdlCuePlayer::playing() const {
-    return audioOpen_ && Mix_Playing(kChannel) != 0;
+    const std::lock_guard guard(output_->lock);
+    return output_->device != Output::Device::Missing && output_->sounding();
 }
 
-std::string SdlCuePlayer::driver() {
-    prepareOutput();
-    const char* name = audioOpen_ ? SDL_GetCurrentAudioDriver() : nullptr;
-    return name != nullptr ? std::string(name) : std::string();
+long SdlCuePlayer::framesPlayed() const {
+    const std::lock_guard guard(output_->lock);
+    return static_cast<long>(output_->position / kFrameBytes);
+}
+
+bool SdlCuePlayer::outputOpen() const {
+    const std::lock_guard guard(output_->lock);
+    return output_->device == Output::Device::Open;
+}
+
+std::string SdlCuePlayer::driver() const {
+    const std::lock_guard guard(output_->lock);
+    return output_->device == Output::Device::Missing ? std::string() : output_->driver;
+}
+
+bool SdlCuePlayer::waitForOutput(std::chrono::milliseconds limit) const {
+    std::unique_lock held(output_->lock);
+    return output_->changed.wait_for(
+        held, limit, [&] { return output_->tried && output_->device != Output::Device::Opening; });
+}
+
+bool SdlCuePlayer::waitForOutputClosed(std::chrono::milliseconds limit) const {
+    std::unique_lock held(output_->lock);
+    return output_->changed.wait_for(held, limit, [&] {
+        return output_->device == Output::Device::Closed ||
+               output_->device == Output::Device::Missing;
+    });
+}
+
+void SdlCuePlayer::checkIdle() {
+    output_->changed.notify_all();
 }
 
 } // namespace mrkuz

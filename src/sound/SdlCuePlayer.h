@@ -1,66 +1,118 @@
 #pragma once
 
+#include "CueFileReader.h"
 #include "CuePlayer.h"
 
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
-
-struct Mix_Chunk;
 
 namespace mrkuz {
 
-// The game's one sound channel over SDL2_mixer.
+// The game's one sound channel over SDL2's own audio: SDL_LoadWAV_RW reads
+// the wave file, SDL_AudioStream converts it to the output's format, and an
+// audio callback plays it.
 //
-// The output is SDL audio on the system's usual driver (PipeWire,
-// PulseAudio, ALSA, whatever SDL picks). Where no output can be opened it
-// falls back to SDL's "dummy" driver: files are still opened and decoded,
-// a missing or broken file is still an error, but nothing is heard. The
-// player never fails to start; should even the dummy output fail, every open()
-// throws CueError ("Audio device hasn't been opened").
+// The window's thread never waits on the sound output. The output lives on
+// a thread of its own: it is opened there (on whichever driver SDL picks or
+// its driver hint names) and closed there after some seconds of silence, so
+// that no audio thread runs while nothing sounds; the next cue opens it
+// again, there, and starts from its beginning once it is up. A cue asked for
+// while the output is not ready yet is silent if the output takes longer
+// than a moment; should the system have no output at all (no device, no
+// server), every file is still opened and checked exactly the same, and
+// nothing is heard.
+//
+// A cue file is read off the window's thread too, with a deadline: a file
+// that does not arrive in time is refused like a broken one. Files larger
+// than a few MiB and sounds longer than a minute are refused as well.
+// open() reports every failure synchronously, as CueError.
 class SdlCuePlayer final : public CuePlayer {
 public:
+    using Clock = std::chrono::steady_clock;
+
+    struct Settings {
+        // Reads the cue files; the system's reader when empty.
+        std::shared_ptr<CueFileReader> reader;
+        // How long the window's thread waits for a file.
+        std::chrono::milliseconds readDeadline{300};
+        // The largest cue file, in bytes, and the longest sound, in seconds.
+        std::size_t fileBudget = 4u << 20;
+        double soundBudgetSeconds = 60.0;
+        // Silence after which the output is closed.
+        std::chrono::milliseconds idleClose{4000};
+        // A cue that waits longer than this for the output to open is not
+        // played late.
+        std::chrono::milliseconds lateStart{250};
+        // The time the output's idle logic goes by; the steady clock when empty.
+        std::function<Clock::time_point()> clock;
+    };
+
     SdlCuePlayer();
+    explicit SdlCuePlayer(Settings settings);
+    // Does not wait for the output to close: a quit is not held up by it.
     ~SdlCuePlayer() override;
 
     SdlCuePlayer(const SdlCuePlayer&) = delete;
     SdlCuePlayer& operator=(const SdlCuePlayer&) = delete;
 
-    // Opens the sound output, once; the first cue does it if nobody has.
-    // Opening it costs as much as showing the main window, so the program
-    // does it right after its first frame.
+    // Asks for the sound output to be opened on the output's thread and
+    // returns at once. The first cue does it if nobody has.
     void prepareOutput();
 
     // Silences the channel, drops the previous sound and loads the cue's
-    // file from `soundDir`. Throws CueError with SDL's text when the file
-    // cannot be loaded; the player then holds no sound.
+    // file from `soundDir`. Throws CueError with the text of the failure
+    // when the file cannot be loaded; the player then holds no sound.
     void open(std::string_view soundDir, Cue cue) override;
 
     // The same for any wave file.
     void openFile(const std::string& path);
 
     // Starts the loaded sound from its beginning and returns at once. Does
-    // nothing when no sound is loaded or the channel cannot start.
+    // nothing when no sound is loaded; silent when there is no output.
     void play() override;
 
-    // How loud the cues are, from 0 (silent) to 100 (as recorded); out of
-    // range values are clamped. The cue that is sounding follows at once.
-    // Opening and playing go on exactly as at full volume, so a silenced
-    // player still reports a missing or broken file.
+    // The loudness of every cue from now on, 0 (muted: files are still
+    // opened and checked) to 100 (as recorded, the default).
     void setVolume(int percent);
 
-    // Whether the channel is sounding right now.
+    // Whether the channel is sounding: a cue has been started and the
+    // output has not reached its end yet (or is about to open for it).
     bool playing() const;
 
-    // Name of the SDL audio driver in use ("pipewire", "pulseaudio", "alsa",
-    // "dummy", ...), empty when audio could not be brought up at all.
-    std::string driver();
+    // Frames of the current cue the output has taken so far.
+    long framesPlayed() const;
+
+    // Whether the output is open right now.
+    bool outputOpen() const;
+
+    // Name of the SDL audio driver of the output ("pipewire", "pulseaudio",
+    // "alsa", "dummy", ...), empty until the output has come up or when
+    // there is none.
+    std::string driver() const;
+
+    // Waits at most `limit` until the output has been tried (for tools and
+    // tests; the game never waits). True when it has.
+    bool waitForOutput(std::chrono::milliseconds limit) const;
+
+    // Waits at most `limit` until the output is closed (for tools and tests).
+    bool waitForOutputClosed(std::chrono::milliseconds limit) const;
+
+    // Makes the output's thread look at the clock now (for a clock that is
+    // not the steady one: it sleeps until its own idea of the close time).
+    void checkIdle();
+
+    struct Output;
+    struct Reading;
 
 private:
-    void release();
+    std::string readFile(const std::string& path);
 
-    Mix_Chunk* chunk_ = nullptr;
-    bool outputTried_ = false;
-    bool audioOpen_ = false;
-    int volume_ = 100;
+    Settings settings_;
+    std::shared_ptr<Output> output_;
+    std::shared_ptr<Reading> reading_;
 };
 
 } // namespace mrkuz

@@ -6,6 +6,7 @@
 #include "Program.h"
 
 #include <QtTest>
+#include <chrono>
 #include <SDL.h>
 #include <algorithm>
 #include <cstdint>
@@ -56,7 +57,9 @@ private slots:
         program = std::make_unique<Program>();
         program->start();
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
-        QTRY_VERIFY(!ui::idle::pending()); // the output is open
+        // The output comes with the player's first key; here it is asked for.
+        program->sound.prepareOutput();
+        QVERIFY(program->sound.waitForOutput(std::chrono::seconds(10)));
         QCOMPARE(QString::fromStdString(program->sound.driver()), QStringLiteral("disk"));
     }
     void cleanup() { program.reset(); }

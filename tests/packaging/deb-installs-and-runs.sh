@@ -31,7 +31,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Architecture) == "$(dpkg --print-architecture)" ]] || fail "the architecture is '$(field Architecture)'"
 [[ -n $(field Maintainer) ]] || fail "the package has no maintainer"
 depends=$(field Depends)
-for dep in libqt6gui6 libqt6widgets6 libqt6svg6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libc6 fonts-liberation2; do
+for dep in libqt6gui6 libqt6widgets6 libqt6svg6 libsdl2-2.0-0 libc6 fonts-liberation2; do
     [[ ", $depends," == *", $dep"[\ ,]* ]] || fail "the package does not depend on $dep: $depends"
 done
 # qt6-qpa-plugins holds no plugin the game loads (the X11 one is libqt6gui6's).

@@ -14,6 +14,7 @@
 #include "SdlCuePlayer.h"
 
 #include <QtTest>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -62,7 +63,12 @@ void WindowSoak::minutesOfPlayInTheRealWindowLeaveItsMemoryFlat() {
     const auto bombEnding =
         scriptEvents(std::filesystem::path(MRKUZ_FUZZ_SCRIPTS) / "bomb-ending.txt");
 
-    SdlCuePlayer sound;
+    // The output stays open throughout: whether SDL's device happens to be
+    // open (after a cue) or closed (after seconds of silence) when the heap
+    // is sampled would move it by the device's buffers.
+    SdlCuePlayer::Settings settings;
+    settings.idleClose = std::chrono::hours(24);
+    SdlCuePlayer sound(settings);
     test::RecordingReporter errors;
     ui::GameWindows windows(sound, errors, MRKUZ_SOUND_DIR "/");
     ui::TMainForm& form = windows.MainForm;

@@ -4,6 +4,8 @@
 #include "SdlCuePlayer.h"
 #include "WaveBytes.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -23,38 +25,45 @@ std::string toneFile(const char* name) {
     return path.string();
 }
 
-void expectCuesWork(SdlCuePlayer& player, const std::string& path) {
-    player.openFile(path);
-    player.play();
-    EXPECT_TRUE(player.playing());
+// With or without an output, a good file opens and a missing one is an error.
+void expectCuesChecked(SdlCuePlayer& player, const std::string& path) {
+    EXPECT_NO_THROW(player.openFile(path));
+    EXPECT_NO_THROW(player.play());
     EXPECT_THROW(player.openFile(path + ".missing"), CueError);
     EXPECT_FALSE(player.playing());
 }
 
-TEST(AudioFallback, ADriverThatDoesNotExistGivesWayToTheSilentOutput) {
+TEST(AudioFallback, WithADriverThatDoesNotExistCuesAreCheckedAndSilent) {
     const char* asked = std::getenv("SDL_AUDIODRIVER");
     ASSERT_NE(asked, nullptr);
     ASSERT_STREQ(asked, "nonexistent");
 
     SdlCuePlayer player;
-    EXPECT_EQ(player.driver(), "dummy");
+    player.prepareOutput();
+    ASSERT_TRUE(player.waitForOutput(std::chrono::seconds(30)));
+    EXPECT_EQ(player.driver(), "");
+    EXPECT_FALSE(player.outputOpen());
     const std::string path = toneFile("fallback");
-    expectCuesWork(player, path);
+    player.openFile(path);
+    player.play();
+    EXPECT_FALSE(player.playing()) << "a cue sounds with no output";
+    expectCuesChecked(player, path);
     fs::remove(path);
 }
 
-// With no driver named the player takes this machine's own output; with no
-// sound device (as on a build server) that is the silent one.
-TEST(AudioFallback, ThePlayerStartsAndPlaysOnWhateverOutputThisMachineHas) {
+// With no driver named the player takes this machine's own output, if it
+// has one; either way the files are checked the same.
+TEST(AudioFallback, ThePlayerChecksCuesOnWhateverOutputThisMachineHas) {
     ASSERT_EQ(std::getenv("SDL_AUDIODRIVER"), nullptr);
 
     SdlCuePlayer player;
-    EXPECT_FALSE(player.driver().empty());
+    player.prepareOutput();
+    ASSERT_TRUE(player.waitForOutput(std::chrono::seconds(30)));
     const std::string path = toneFile("machine");
-    expectCuesWork(player, path);
+    expectCuesChecked(player, path);
     fs::remove(path);
     RecordProperty("audio_driver", player.driver());
-    std::printf("audio driver in use: %s\n", player.driver().c_str());
+    std::printf("audio driver in use: \"%s\"\n", player.driver().c_str());
 }
 
 } // namespace

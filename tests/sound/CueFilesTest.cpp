@@ -3,7 +3,6 @@
 #include "Cue.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -21,39 +20,42 @@ namespace {
 constexpr int kCues = mrkuz::kCueCount;
 constexpr int kRate = 44100;
 
-// Every cue decoded by SDL_mixer into 16-bit mono at 44.1 kHz, the form in
-// which its samples can be read back one for one.
+// The samples of a wave file as 16-bit mono at 44.1 kHz, or an error text.
+std::vector<std::int16_t> decodeMono(const fs::path& path, std::string& error) {
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(path.c_str(), &spec, &data, &length) == nullptr) {
+        error = SDL_GetError();
+        return {};
+    }
+    std::vector<std::int16_t> samples;
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, kRate);
+    if (stream == nullptr || SDL_AudioStreamPut(stream, data, static_cast<int>(length)) != 0 ||
+        SDL_AudioStreamFlush(stream) != 0) {
+        error = SDL_GetError();
+    } else {
+        samples.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)) /
+                       sizeof(std::int16_t));
+        const int got = SDL_AudioStreamGet(stream, samples.data(),
+                                           static_cast<int>(samples.size() * sizeof(std::int16_t)));
+        samples.resize(got < 0 ? 0 : static_cast<std::size_t>(got) / sizeof(std::int16_t));
+    }
+    SDL_FreeAudioStream(stream);
+    SDL_FreeWAV(data);
+    return samples;
+}
+
+// Every cue decoded by SDL into 16-bit mono at 44.1 kHz, the form in which
+// its samples can be read back one for one.
 class CueFiles : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024), 0) << SDL_GetError();
-        int rate = 0;
-        Uint16 format = 0;
-        int channels = 0;
-        ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
-        ASSERT_EQ(rate, kRate);
-        ASSERT_EQ(format, AUDIO_S16SYS);
-        ASSERT_EQ(channels, 1);
         for (int number = 0; number < kCues; ++number) {
             const fs::path path = fs::path(MRKUZ_SOUND_DIR) / (std::to_string(number) + ".wav");
-            Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-            std::vector<std::int16_t> samples;
-            if (chunk != nullptr) {
-                samples.resize(chunk->alen / sizeof(std::int16_t));
-                std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(std::int16_t));
-                Mix_FreeChunk(chunk);
-            } else {
-                errors_[number] = SDL_GetError();
-            }
-            cues_[number] = std::move(samples);
+            cues_[number] = decodeMono(path, errors_[number]);
         }
-    }
-
-    static void TearDownTestSuite() {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     static double seconds(int number) { return static_cast<double>(cues_[number].size()) / kRate; }

@@ -5,9 +5,9 @@
 #include "SdlCuePlayer.h"
 #include "WaveBytes.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -51,7 +52,12 @@ protected:
     // after it started) until it ends, and returns every sample written.
     std::vector<std::int16_t> played(const std::string& path, int percent, int whilePlaying = -1) {
         {
-            SdlCuePlayer player;
+            // The output closes soon after the cue, which flushes the file.
+            SdlCuePlayer::Settings settings;
+            settings.idleClose = std::chrono::milliseconds(100);
+            SdlCuePlayer player(settings);
+            player.prepareOutput();
+            EXPECT_TRUE(player.waitForOutput(std::chrono::seconds(10)));
             EXPECT_EQ(player.driver(), "disk");
             player.setVolume(percent);
             player.openFile(path);
@@ -59,8 +65,9 @@ protected:
             if (whilePlaying >= 0)
                 player.setVolume(whilePlaying);
             while (player.playing())
-                SDL_Delay(10);
-        } // closing the output flushes the file
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            EXPECT_TRUE(player.waitForOutputClosed(std::chrono::seconds(10)));
+        }
         std::ifstream in(output_, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
         std::vector<std::int16_t> samples(bytes.size() / 2);

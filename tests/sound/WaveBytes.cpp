@@ -54,6 +54,24 @@ std::string toneWave(const WaveShape& shape) {
     return out;
 }
 
+std::string pcmWave(int rate, int channels, int bits, std::size_t dataBytes) {
+    const auto frameBytes = static_cast<std::uint32_t>(channels * bits / 8);
+    std::string out = "RIFF";
+    putLe(out, 36 + static_cast<std::uint32_t>(dataBytes), 4);
+    out += "WAVEfmt ";
+    putLe(out, 16, 4);
+    putLe(out, 1, 2); // PCM
+    putLe(out, static_cast<std::uint32_t>(channels), 2);
+    putLe(out, static_cast<std::uint32_t>(rate), 4);
+    putLe(out, static_cast<std::uint32_t>(rate) * frameBytes, 4);
+    putLe(out, frameBytes, 2);
+    putLe(out, static_cast<std::uint32_t>(bits), 2);
+    out += "data";
+    putLe(out, static_cast<std::uint32_t>(dataBytes), 4);
+    out.append(dataBytes, bits == 8 ? '\x80' : '\0');
+    return out;
+}
+
 std::string withDataSize(std::string wave, std::uint32_t claimed) {
     patchLe32(wave, kDataSizeAt, claimed);
     return wave;

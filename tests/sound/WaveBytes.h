@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -23,6 +24,10 @@ std::string withRiffSize(std::string wave, std::uint32_t claimed);
 
 // `wave` with an extra chunk the player should step over before the sound.
 std::string withListChunk(const std::string& wave);
+
+// A PCM wave file declaring `rate` Hz, `channels` channels and `bits` bits a
+// sample, followed by `dataBytes` bytes of silence.
+std::string pcmWave(int rate, int channels, int bits, std::size_t dataBytes);
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 

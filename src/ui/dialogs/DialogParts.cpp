@@ -1,7 +1,6 @@
 #include "DialogParts.h"
 
 #include "Fonts.h"
-#include "IdleWork.h"
 #include "Picture.h"
 
 #include <QCloseEvent>
@@ -184,10 +183,6 @@ void TImage::setPicture(const QImage& picture) {
 void TImage::setPictureSource(std::function<QImage()> source) {
     picture_ = QImage();
     source_ = std::move(source);
-    idle::later([self = QPointer<TImage>(this)] {
-        if (self)
-            self->picture();
-    });
     update();
 }
 

@@ -109,8 +109,8 @@ public:
 
     void setPicture(const QImage& picture);
     // A picture made only when it is first wanted: when the control is
-    // painted or asked for its picture, or once the program's first frame is
-    // out, whichever comes first.
+    // painted or asked for its picture (the dialogs that hold such pictures
+    // may never be opened).
     void setPictureSource(std::function<QImage()> source);
     const QImage& picture() const;
 

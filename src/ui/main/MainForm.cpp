@@ -121,12 +121,21 @@ void TMainForm::buildMenus() {
 // those of the first frame as it is painted, the others right after it, one
 // per turn of the event loop, so that showing a frame or an item later only
 // copies pixels.
+// The endings' pictures wait until they are likely next (see mirror()).
 void TMainForm::preparePictures() {
-    for (const auto& [picture, size] : picturesOfTheWindow(pictures_))
-        idle::later([form = QPointer<TMainForm>(this), picture, size] {
-            if (form)
-                form->pictures_.pixmap(picture, size);
-        });
+    for (const auto& [picture, size] : picturesOfTheWindow(pictures_)) {
+        if (preparedWhenLikely(picture))
+            putOff_.emplace_back(picture, size);
+        else
+            preparePicture(picture, size);
+    }
+}
+
+void TMainForm::preparePicture(Obj picture, QSize size) {
+    idle::later([form = QPointer<TMainForm>(this), picture, size] {
+        if (form)
+            form->pictures_.pixmap(picture, size);
+    });
 }
 
 void TMainForm::setDialogs(std::function<void()> showDescription, std::function<void()> showAbout) {
@@ -173,6 +182,12 @@ void TMainForm::report(const QString& message) {
 
 void TMainForm::mirror() {
     const GameState& now = game_.state();
+    std::erase_if(putOff_, [&](const std::pair<Obj, QSize>& p) {
+        if (!likelyNext(p.first, now))
+            return false;
+        preparePicture(p.first, p.second);
+        return true;
+    });
     scene_->showChanges(mirrored_, now);
     panel1_->showChanges(mirrored_, now);
     spoken_->showChanges(mirrored_, now);

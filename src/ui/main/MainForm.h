@@ -114,6 +114,7 @@ protected:
 private:
     void buildMenus();
     void preparePictures();
+    void preparePicture(Obj picture, QSize size);
     template <class Handler> void handle(Handler&& handler);
     void mirror();
     void report(const QString& message);
@@ -140,6 +141,7 @@ private:
     bool shownOnce_ = false;
     std::optional<int> outerWidthOverride_;
     PictureStore pictures_;
+    std::vector<std::pair<Obj, QSize>> putOff_;
     SceneView* scene_;
     StatusPanel* panel1_;
     std::unique_ptr<SpokenStatus> spoken_;

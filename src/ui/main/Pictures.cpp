@@ -98,6 +98,24 @@ std::vector<std::pair<Obj, QSize>> picturesOfTheWindow(const PictureStore& pictu
     return list;
 }
 
+bool preparedWhenLikely(Obj picture) {
+    return picture == Obj::ImageKoniec || picture == Obj::ImageBoss;
+}
+
+bool likelyNext(Obj picture, const GameState& state) {
+    // The end screen follows the key (stage 12 on); the boss the last
+    // seconds of the time bar.
+    constexpr int kLastSeconds = 20;
+    switch (picture) {
+    case Obj::ImageKoniec:
+        return state.QuestStage >= 12;
+    case Obj::ImageBoss:
+        return state.timeLeft <= kLastSeconds;
+    default:
+        return true;
+    }
+}
+
 std::optional<Obj> pictureHeldBy(Obj control, const GameState& state) {
     if (const auto& copy = state.pictureOf[index(control)])
         return copy;

@@ -51,6 +51,13 @@ private:
 // icons and the items at the sizes of the slots that hold their copies.
 std::vector<std::pair<Obj, QSize>> picturesOfTheWindow(const PictureStore& pictures);
 
+// The large pictures of the two endings (the end screen, the boss), seen
+// at most once a game: not prepared with the others after the first frame,
+// but once the state makes them likely next (likelyNext), or at the latest
+// when they are first painted, in the same frame.
+bool preparedWhenLikely(Obj picture);
+bool likelyNext(Obj picture, const GameState& state);
+
 // What a control draws in a given state: nothing while it is hidden or holds
 // no picture, otherwise `picture` stretched into `rect`.
 struct ControlView {

@@ -1,0 +1,353 @@
+// Measures programs from outside, as a player sees them, on a real X server
+// (DISPLAY): the programs are started in turns and watched through the X
+// server and /proc only.
+//
+//   mrkuz-bench-outside frames RUNS NAME=PROGRAM [ARGS...] :: NAME=PROGRAM ...
+//     per program, medians over RUNS rounds of: exec to the first frame on the
+//     screen (the first damage to its main window, XDamage), peak RSS two
+//     seconds after that frame (VmHWM), shared libraries mapped, and the quit:
+//     a close request (WM_DELETE_WINDOW) to the process gone.
+//   mrkuz-bench-outside idle SECONDS NAME=PROGRAM [ARGS...] :: ...
+//     per program: left alone for SECONDS after it has settled (ten seconds
+//     after its first frame), its wake-ups (context switches) per second, of
+//     the whole process and of each thread, and its CPU time (schedstat).
+//   mrkuz-bench-outside idle-after-key SECONDS ...
+//     the same, after one press of the Right key right after the first frame
+//     (which sets the game's sound output up).
+//
+// Prints one line per figure: "NAME FIGURE VALUE".
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <map>
+#include <poll.h>
+#include <set>
+#include <signal.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+double nowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Program {
+    std::string name;
+    std::vector<char*> argv;
+    std::map<std::string, std::vector<double>> figures;
+};
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+long statusField(pid_t pid, const char* field, const char* task = nullptr) {
+    const std::string path = task ? "/proc/" + std::to_string(pid) + "/task/" + task + "/status"
+                                  : "/proc/" + std::to_string(pid) + "/status";
+    std::ifstream in(path);
+    std::string line;
+    const std::size_t n = std::strlen(field);
+    while (std::getline(in, line))
+        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
+            return std::atol(line.c_str() + n + 1);
+    return 0;
+}
+
+int sharedLibraries(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> libs;
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto slash = line.find('/');
+        if (slash == std::string::npos)
+            continue;
+        const std::string path = line.substr(slash);
+        if (path.find(".so") != std::string::npos)
+            libs.insert(path);
+    }
+    return static_cast<int>(libs.size());
+}
+
+// Per thread: name, context switches, nanoseconds on a CPU.
+struct ThreadSample {
+    std::string name;
+    long switches = 0;
+    long long runNs = 0;
+};
+
+std::map<std::string, ThreadSample> sampleThreads(pid_t pid) {
+    std::map<std::string, ThreadSample> out;
+    const std::string dir = "/proc/" + std::to_string(pid) + "/task";
+    DIR* d = opendir(dir.c_str());
+    if (d == nullptr)
+        return out;
+    while (dirent* e = readdir(d)) {
+        if (e->d_name[0] == '.')
+            continue;
+        ThreadSample s;
+        std::ifstream comm(dir + "/" + e->d_name + "/comm");
+        std::getline(comm, s.name);
+        s.switches = statusField(pid, "voluntary_ctxt_switches", e->d_name) +
+                     statusField(pid, "nonvoluntary_ctxt_switches", e->d_name);
+        std::ifstream sched(dir + "/" + e->d_name + "/schedstat");
+        sched >> s.runNs;
+        out[e->d_name] = s;
+    }
+    closedir(d);
+    return out;
+}
+
+class XServer {
+public:
+    XServer() {
+        display_ = XOpenDisplay(nullptr);
+        if (display_ == nullptr) {
+            std::fprintf(stderr, "no X display\n");
+            std::exit(1);
+        }
+        int error = 0;
+        if (!XDamageQueryExtension(display_, &damageEvent_, &error)) {
+            std::fprintf(stderr, "the X server has no DAMAGE extension\n");
+            std::exit(1);
+        }
+        XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+        XSync(display_, False);
+        pidAtom_ = XInternAtom(display_, "_NET_WM_PID", False);
+        protocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
+        deleteWindow_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
+    }
+    ~XServer() { XCloseDisplay(display_); }
+
+    // Starts `p`; returns its pid, the main window and the milliseconds from
+    // the exec to the first damage of a large window.
+    pid_t start(Program& p, Window& main, double& firstFrameMs) {
+        drain();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const double started = nowMs();
+        pid_t pid = 0;
+        if (posix_spawn(&pid, p.argv[0], &actions, nullptr, p.argv.data(), environ) != 0) {
+            std::fprintf(stderr, "cannot start %s\n", p.argv[0]);
+            std::exit(1);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        std::vector<Damage> damages;
+        main = 0;
+        firstFrameMs = -1;
+        while (firstFrameMs < 0) {
+            if (!waitEvent(started + 20000)) {
+                std::fprintf(stderr, "%s: no frame within 20 s\n", p.name.c_str());
+                kill(pid, SIGKILL);
+                std::exit(1);
+            }
+            XEvent e;
+            XNextEvent(display_, &e);
+            if (e.type == CreateNotify) {
+                // Watched from its creation, so that no drawing is missed.
+                damages.push_back(
+                    XDamageCreate(display_, e.xcreatewindow.window, XDamageReportNonEmpty));
+                XFlush(display_);
+            } else if (e.type == damageEvent_ + XDamageNotify) {
+                const auto& d = reinterpret_cast<XDamageNotifyEvent&>(e);
+                if (d.geometry.width >= 600 && d.geometry.height >= 400) {
+                    firstFrameMs = nowMs() - started;
+                    main = d.drawable;
+                }
+            }
+        }
+        for (Damage d : damages)
+            XDamageDestroy(display_, d);
+        XSync(display_, False);
+        return pid;
+    }
+
+    // One press and release of the Right key, sent to the window.
+    void pressRight(Window main) {
+        XEvent e{};
+        e.xkey.type = KeyPress;
+        e.xkey.display = display_;
+        e.xkey.window = main;
+        e.xkey.root = DefaultRootWindow(display_);
+        e.xkey.time = CurrentTime;
+        e.xkey.same_screen = True;
+        e.xkey.keycode = XKeysymToKeycode(display_, XStringToKeysym("Right"));
+        XSendEvent(display_, main, True, KeyPressMask, &e);
+        e.xkey.type = KeyRelease;
+        XSendEvent(display_, main, True, KeyReleaseMask, &e);
+        XFlush(display_);
+    }
+
+    // Sends the close request a window manager sends; returns the
+    // milliseconds until the process is gone.
+    double quit(pid_t pid, Window main) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = main;
+        e.xclient.message_type = protocols_;
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = static_cast<long>(deleteWindow_);
+        e.xclient.data.l[1] = CurrentTime;
+        const double asked = nowMs();
+        XSendEvent(display_, main, False, NoEventMask, &e);
+        XFlush(display_);
+        int status = 0;
+        for (;;) {
+            const pid_t gone = waitpid(pid, &status, WNOHANG);
+            if (gone == pid)
+                break;
+            if (nowMs() - asked > 10000) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                return -1;
+            }
+            usleep(100);
+        }
+        return nowMs() - asked;
+    }
+
+    void drain() {
+        while (XPending(display_)) {
+            XEvent e;
+            XNextEvent(display_, &e);
+        }
+    }
+
+private:
+    bool waitEvent(double untilMs) {
+        while (!XPending(display_)) {
+            pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+            const double left = untilMs - nowMs();
+            if (left <= 0)
+                return false;
+            poll(&fd, 1, static_cast<int>(left) + 1);
+        }
+        return true;
+    }
+
+    ::Display* display_ = nullptr;
+    int damageEvent_ = 0;
+    Atom pidAtom_ = 0, protocols_ = 0, deleteWindow_ = 0;
+};
+
+void sleepMs(double ms) {
+    const double until = nowMs() + ms;
+    while (nowMs() < until)
+        usleep(static_cast<useconds_t>(std::min(100000.0, (until - nowMs()) * 1000) + 1));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s frames RUNS | idle SECONDS NAME=PROGRAM [ARGS] :: ...\n",
+                     argv[0]);
+        return 2;
+    }
+    const std::string mode = argv[1];
+    const int count = std::atoi(argv[2]);
+    std::vector<Program> programs;
+    for (int i = 3; i < argc; ++i) {
+        if (std::strcmp(argv[i], "::") == 0 || programs.empty()) {
+            if (std::strcmp(argv[i], "::") == 0)
+                ++i;
+            if (i >= argc)
+                break;
+            char* eq = std::strchr(argv[i], '=');
+            if (eq == nullptr) {
+                std::fprintf(stderr, "expected NAME=PROGRAM, got %s\n", argv[i]);
+                return 2;
+            }
+            *eq = '\0';
+            programs.push_back({argv[i], {eq + 1}, {}});
+            continue;
+        }
+        programs.back().argv.push_back(argv[i]);
+    }
+    for (Program& p : programs)
+        p.argv.push_back(nullptr);
+
+    XServer x;
+    if (mode == "frames") {
+        // One round unmeasured, so the files are in the cache for all alike.
+        for (int round = -1; round < count; ++round) {
+            for (Program& p : programs) {
+                Window main = 0;
+                double frame = 0;
+                const pid_t pid = x.start(p, main, frame);
+                sleepMs(2000);
+                const double rss = static_cast<double>(statusField(pid, "VmHWM"));
+                const double libs = sharedLibraries(pid);
+                const double quit = x.quit(pid, main);
+                if (round < 0)
+                    continue;
+                p.figures["first-frame-ms"].push_back(frame);
+                p.figures["peak-rss-kb"].push_back(rss);
+                p.figures["libraries"].push_back(libs);
+                p.figures["quit-ms"].push_back(quit);
+            }
+        }
+        for (Program& p : programs)
+            for (auto& [figure, values] : p.figures)
+                std::printf("%s %s %.2f\n", p.name.c_str(), figure.c_str(), median(values));
+        return 0;
+    }
+    if (mode == "idle" || mode == "idle-after-key") {
+        for (Program& p : programs) {
+            Window main = 0;
+            double frame = 0;
+            const pid_t pid = x.start(p, main, frame);
+            if (mode == "idle-after-key") {
+                sleepMs(200);
+                x.pressRight(main);
+            }
+            sleepMs(10000);
+            const auto before = sampleThreads(pid);
+            const double from = nowMs();
+            sleepMs(count * 1000.0);
+            const auto after = sampleThreads(pid);
+            const double seconds = (nowMs() - from) / 1000;
+            long switches = 0;
+            long long runNs = 0;
+            std::map<std::string, double> byName;
+            for (const auto& [tid, s] : after) {
+                const auto was = before.find(tid);
+                const long sw = s.switches - (was != before.end() ? was->second.switches : 0);
+                switches += sw;
+                runNs += s.runNs - (was != before.end() ? was->second.runNs : 0);
+                byName[s.name] += sw / seconds;
+            }
+            std::printf("%s wakeups-per-s %.2f\n", p.name.c_str(), switches / seconds);
+            std::printf("%s cpu-percent %.4f\n", p.name.c_str(), 100.0 * runNs / 1e9 / seconds);
+            std::printf("%s threads %zu\n", p.name.c_str(), after.size());
+            for (const auto& [name, rate] : byName)
+                if (rate > 0)
+                    std::printf("%s thread-wakeups-per-s[%s] %.2f\n", p.name.c_str(), name.c_str(),
+                                rate);
+            x.quit(pid, main);
+        }
+        return 0;
+    }
+    std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
+    return 2;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace mrkuz {
+
+// Before the application exists: standard input, output and error that the
+// program was started without are opened on /dev/null, so that nothing the
+// program opens later (the display's connection, say) takes their numbers
+// and gets written to as if it were the error output; and the soft limit on
+// open files is raised as far as the hard limit allows. Where it stays low,
+// Qt's pool of helper threads is kept small.
+void guardDescriptors();
+
+// After the application exists: whether the program can draw on its screen
+// (16 bits a pixel or more). When it cannot, says so in one line on stderr.
+bool displayIsUsable();
+
+} // namespace mrkuz
