@@ -6,9 +6,9 @@
 #include "Program.h"
 
 #include <QtTest>
-#include <chrono>
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
