@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -105,8 +106,20 @@ enum class Action { Start, Lamp };
 
 // The program with a SOUND folder of its own.
 struct Program {
+    // The output is up before the first case and stays up, so that whether a
+    // good cue sounds never depends on how long the output takes to open.
+    static SdlCuePlayer::Settings steadyOutput() {
+        SdlCuePlayer::Settings settings;
+        settings.idleClose = std::chrono::hours(24);
+        return settings;
+    }
+    Program() {
+        sound.prepareOutput();
+        QVERIFY(sound.waitForOutput(std::chrono::seconds(20)));
+    }
+
     SoundFolder folder;
-    SdlCuePlayer sound;
+    SdlCuePlayer sound{steadyOutput()};
     test::RecordingReporter errors;
     ui::GameWindows windows{sound, errors, folder.soundDir()};
     ui::TMainForm& form = windows.MainForm;

@@ -15,6 +15,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/common.sh"
 source "$here/../support/quit-from-the-menu.sh"
 cpack=$1 config=$2 id=$3 gamesdir=$4
+# "hardened": built with Debian's flags, as the package is (the sanitizer
+# build is not, and its package is checked for everything else).
+flags=${5:-hardened}
 cleanup() { jobs -p | xargs -r kill 2>/dev/null || true; rm -rf "$work"; }
 
 # 1. Build the package.
@@ -43,7 +46,9 @@ done
 # (those are only informational, but the program is built to avoid them).
 lintian --fail-on error,warning --info --display-level '>=info' "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log" >&2; fail "lintian rejects the package"; }
-if grep -E '^[EWI]: .* hardening-' "$work/lintian.log" >&2; then fail "the program lacks hardening"; fi
+if [[ $flags == hardened ]] && grep -E '^[EWI]: .* hardening-' "$work/lintian.log" >&2; then
+    fail "the program lacks hardening"
+fi
 # Everything it depends on can be had here, and nothing conflicts.
 apt-get -s -q install "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt would not install the package"; }
 grep -q '^Inst mrkuz ' "$work/apt.log" || { cat "$work/apt.log" >&2; fail "apt would not install mrkuz"; }
@@ -59,10 +64,12 @@ program=$root/usr/lib/games/mrkuz/mrkuz
 readelf -hlW "$program" >"$work/headers.txt"
 readelf -dW "$program" >"$work/dynamic.txt"
 readelf --dyn-syms -W "$program" >"$work/symbols.txt"
-grep -q 'Type: *DYN' "$work/headers.txt" || fail "the program is not position-independent"
-grep -q GNU_RELRO "$work/headers.txt" || fail "the program has no RELRO segment"
-grep -Eq 'BIND_NOW|FLAGS_1.*NOW' "$work/dynamic.txt" || fail "the program is not bound at start (-z now)"
-grep -q '__stack_chk_fail' "$work/symbols.txt" || fail "the program has no stack protector"
+if [[ $flags == hardened ]]; then
+    grep -q 'Type: *DYN' "$work/headers.txt" || fail "the program is not position-independent"
+    grep -q GNU_RELRO "$work/headers.txt" || fail "the program has no RELRO segment"
+    grep -Eq 'BIND_NOW|FLAGS_1.*NOW' "$work/dynamic.txt" || fail "the program is not bound at start (-z now)"
+    grep -q '__stack_chk_fail' "$work/symbols.txt" || fail "the program has no stack protector"
+fi
 check_layout "$root" /usr "$gamesdir"
 entry=$root/usr/share/applications/$id.desktop
 [[ -f $entry ]] || fail "the package has no desktop entry $id.desktop"
