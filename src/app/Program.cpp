@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QThreadPool>
 
 namespace mrkuz {
 
@@ -48,6 +49,10 @@ void Program::start() {
     // comes with one, and a player who only looks costs no sound at all.
     // A cue asked for before that (the late ending) sets it up itself.
     firstInput_ = std::make_unique<FirstInput>([this] { sound.prepareOutput(); });
+    // Qt's pool threads convert the pictures unpacked around the first
+    // frame and then have nothing to do; they go after two seconds instead
+    // of thirty, rather than each waking once more in the idle game.
+    QThreadPool::globalInstance()->setExpiryTimeout(2000);
 }
 
 Program::~Program() = default;
