@@ -460,8 +460,12 @@ void SdlCuePlayer::setVolume(int percent) {
 }
 
 bool SdlCuePlayer::playing() const {
-    const std::lock_guard guard(output_->lock);
-    return output_->device != Output::Device::Missing && output_->sounding();
+    const Output& o = *output_;
+    const std::lock_guard guard(o.lock);
+    if (!o.sounding() || o.device == Output::Device::Missing)
+        return false;
+    // Waiting for the output: sounding only while it may still start.
+    return o.device == Output::Device::Open || o.clock() - o.askedAt <= o.lateStart;
 }
 
 long SdlCuePlayer::framesPlayed() const {
