@@ -109,7 +109,7 @@ public:
     struct Reading;
 
 private:
-    std::string readFile(const std::string& path);
+    CueBytes readFile(const std::string& path);
 
     Settings settings_;
     std::shared_ptr<Output> output_;
