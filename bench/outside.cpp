@@ -106,6 +106,7 @@ std::map<std::string, ThreadSample> sampleThreads(pid_t pid) {
         ThreadSample s;
         std::ifstream comm(dir + "/" + e->d_name + "/comm");
         std::getline(comm, s.name);
+        std::replace(s.name.begin(), s.name.end(), ' ', '_'); // one word
         s.switches = statusField(pid, "voluntary_ctxt_switches", e->d_name) +
                      statusField(pid, "nonvoluntary_ctxt_switches", e->d_name);
         std::ifstream sched(dir + "/" + e->d_name + "/schedstat");

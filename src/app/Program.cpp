@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <QThreadPool>
 
 namespace mrkuz {
 
@@ -70,6 +71,10 @@ void Program::start() {
     // A cue asked for before that (the late ending) sets it up itself.
     firstInput_ = std::make_unique<FirstInput>([this] { sound.prepareOutput(); });
     ui::idle::later([this] { gamepad.start(); });
+    // Qt's pool threads convert the pictures unpacked around the first
+    // frame and then have nothing to do; they go after two seconds instead
+    // of thirty, rather than each waking once more in the idle game.
+    QThreadPool::globalInstance()->setExpiryTimeout(2000);
 }
 
 void Program::keepSettings(const Options& options, const QString& file) {

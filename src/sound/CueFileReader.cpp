@@ -58,11 +58,11 @@ std::pair<int, std::size_t> openChecked(const std::string& path, std::size_t bud
 
 class SystemCueFileReader final : public CueFileReader {
 public:
-    std::string read(const std::string& path, std::size_t budget) override {
+    CueBytes read(const std::string& path, std::size_t budget) override {
         const auto [fd, size] = openChecked(path, budget);
         const Descriptor file(fd);
         // One byte more than the budget shows a file that grew meanwhile.
-        std::string bytes(size + 1, '\0');
+        CueBytes bytes(size + 1);
         std::size_t got = 0;
         for (;;) {
             if (got == bytes.size()) {
@@ -83,13 +83,13 @@ public:
         return bytes;
     }
 
-    std::optional<std::string> readAtOnce(const std::string& path, std::size_t budget) override {
+    std::optional<CueBytes> readAtOnce(const std::string& path, std::size_t budget) override {
         const auto [fd, size] = openChecked(path, budget);
         const Descriptor file(fd);
         // RWF_NOWAIT: only what the page cache holds, never a wait for the
         // disk or the network. The byte past the end shows that the file
         // ends where fstat said.
-        std::string bytes(size + 1, '\0');
+        CueBytes bytes(size + 1);
         std::size_t got = 0;
         while (got < bytes.size()) {
             iovec part{bytes.data() + got, bytes.size() - got};

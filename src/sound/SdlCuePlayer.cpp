@@ -41,11 +41,11 @@ std::mutex& sdlAudioLock() {
 
 // A cue converted to the output's format.
 struct Sound {
-    std::vector<Uint8> bytes;
+    std::vector<Uint8, UninitialisedAllocator<Uint8>> bytes;
 };
 
 std::shared_ptr<const Sound> decode(const sdl::Api& sdl, const std::string& path,
-                                    const std::string& file, double budgetSeconds) {
+                                    const CueBytes& file, double budgetSeconds) {
     sdl.ClearError();
     SDL_RWops* memory = sdl.RWFromConstMem(file.data(), static_cast<int>(file.size()));
     if (memory == nullptr)
@@ -262,7 +262,7 @@ struct SdlCuePlayer::Reading {
         std::string path;
         std::size_t budget = 0;
         bool done = false;
-        std::string bytes;
+        CueBytes bytes;
         std::exception_ptr error;
     };
     struct Worker {
@@ -286,7 +286,7 @@ struct SdlCuePlayer::Reading {
                 break;
             const std::shared_ptr<Job> job = std::move(w->job);
             held.unlock();
-            std::string bytes;
+            CueBytes bytes;
             std::exception_ptr error;
             try {
                 bytes = reader->read(job->path, job->budget);
@@ -392,11 +392,11 @@ void SdlCuePlayer::openFile(const std::string& path) {
     o.sound = std::move(sound);
 }
 
-std::string SdlCuePlayer::readFile(const std::string& path) {
+CueBytes SdlCuePlayer::readFile(const std::string& path) {
     Reading& r = *reading_;
     // Usually the file is in the page cache and comes at once, here; only
     // when it has to be waited for does a thread of its own read it.
-    if (std::optional<std::string> atOnce = r.reader->readAtOnce(path, settings_.fileBudget))
+    if (std::optional<CueBytes> atOnce = r.reader->readAtOnce(path, settings_.fileBudget))
         return std::move(*atOnce);
     const std::string tooSlow = "Couldn't read " + path + " in time";
     if (!r.worker) {
@@ -460,8 +460,12 @@ void SdlCuePlayer::setVolume(int percent) {
 }
 
 bool SdlCuePlayer::playing() const {
-    const std::lock_guard guard(output_->lock);
-    return output_->device != Output::Device::Missing && output_->sounding();
+    const Output& o = *output_;
+    const std::lock_guard guard(o.lock);
+    if (!o.sounding() || o.device == Output::Device::Missing)
+        return false;
+    // Waiting for the output: sounding only while it may still start.
+    return o.device == Output::Device::Open || o.clock() - o.askedAt <= o.lateStart;
 }
 
 long SdlCuePlayer::framesPlayed() const {

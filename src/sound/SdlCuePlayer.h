@@ -79,7 +79,8 @@ public:
     void setVolume(int percent);
 
     // Whether the channel is sounding: a cue has been started and the
-    // output has not reached its end yet (or is about to open for it).
+    // output has not reached its end yet, or the output is opening for it
+    // and it may still start (see Settings::lateStart).
     bool playing() const;
 
     // Frames of the current cue the output has taken so far.
@@ -108,7 +109,7 @@ public:
     struct Reading;
 
 private:
-    std::string readFile(const std::string& path);
+    CueBytes readFile(const std::string& path);
 
     Settings settings_;
     std::shared_ptr<Output> output_;

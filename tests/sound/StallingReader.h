@@ -15,7 +15,7 @@ class StallingReader final : public CueFileReader {
 public:
     explicit StallingReader(std::string stalls) : stalls_(std::move(stalls)) {}
 
-    std::string read(const std::string& path, std::size_t budget) override {
+    CueBytes read(const std::string& path, std::size_t budget) override {
         if (path.find(stalls_) != std::string::npos) {
             std::unique_lock held(lock_);
             ++waiting_;

@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -51,6 +52,10 @@ TEST(WedgedSoundServer, CuesAreOpenedCheckedAndSilentWhileTheServerNeverAnswers)
         player.openFile(good.string());
         player.play();
         EXPECT_FALSE(player.waitForOutput(0ms));
+        // A cue that cannot start in time does not count as sounding.
+        for (int tries = 0; tries < 100 && player.playing(); ++tries)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_FALSE(player.playing());
     } // and the player goes without waiting for the server either
     ::close(server);
     std::error_code ignored;
