@@ -7,8 +7,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
 #include <QThreadPool>
+#include <algorithm>
 
 namespace mrkuz {
 
@@ -70,7 +70,7 @@ void Program::start() {
     // comes with one, and a player who only looks costs no sound at all.
     // A cue asked for before that (the late ending) sets it up itself.
     firstInput_ = std::make_unique<FirstInput>([this] { sound.prepareOutput(); });
-    ui::idle::later([this] { gamepad.start(); });
+    ui::idle::later([this] { gamepad.watch(); });
     // Qt's pool threads convert the pictures unpacked around the first
     // frame and then have nothing to do; they go after two seconds instead
     // of thirty, rather than each waking once more in the idle game.

@@ -3,6 +3,7 @@
 #include "SdlLibrary.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QWidget>
 #include <SDL.h>
@@ -41,8 +42,15 @@ QWidget* keyboardTarget() {
 
 } // namespace
 
-Gamepad::Gamepad(const QTimer& hotPlugTick, QObject* parent)
-    : QObject(parent), hotPlugTick_(hotPlugTick) {
+bool Gamepad::controllerInDevices(const QString& byIdFolder) {
+    const QDir folder(byIdFolder);
+    const QStringList joysticks =
+        folder.entryList({QStringLiteral("*-joystick")}, QDir::Files | QDir::System);
+    return !joysticks.isEmpty();
+}
+
+Gamepad::Gamepad(const QTimer& hotPlugTick, QObject* parent, Presence present)
+    : QObject(parent), hotPlugTick_(hotPlugTick), present_(std::move(present)) {
     poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, &Gamepad::update);
     clock_.start();
@@ -54,6 +62,18 @@ Gamepad::~Gamepad() {
     for (auto& [id, controller] : controllers_)
         sdl_->GameControllerClose(controller);
     sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void Gamepad::watch() {
+    if (watching_)
+        return;
+    watching_ = true;
+    if (present_())
+        start();
+    connect(&hotPlugTick_, &QTimer::timeout, this, [this] {
+        if (!started_ && present_())
+            start();
+    });
 }
 
 bool Gamepad::start() {

@@ -2,7 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QString>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -26,7 +28,9 @@ namespace mrkuz::input {
 // Controllers can come and go while the program runs. With none attached it
 // costs nothing between the ticks of `hotPlugTick` (the game's clock, once a
 // second), at which it looks for a new one; only while one is attached does
-// it read the controllers, at kPollMs.
+// it read the controllers, at kPollMs. SDL itself (some thirty libraries) is
+// loaded only once a controller is there: until then each tick looks at the
+// system's list of input devices, no more.
 class Gamepad : public QObject {
     Q_OBJECT
 public:
@@ -40,17 +44,29 @@ public:
     static constexpr int kStickPress = 16000;
     static constexpr int kStickRelease = 8000;
 
-    explicit Gamepad(const QTimer& hotPlugTick, QObject* parent = nullptr);
+    // Whether a game controller is plugged in, as far as the system's input
+    // devices tell (udev names them "...-joystick" in /dev/input/by-id).
+    using Presence = std::function<bool()>;
+    static bool controllerInDevices(const QString& byIdFolder = QStringLiteral("/dev/input/by-id"));
+
+    explicit Gamepad(
+        const QTimer& hotPlugTick, QObject* parent = nullptr,
+        Presence present = [] { return controllerInDevices(); });
     ~Gamepad() override;
 
     Gamepad(const Gamepad&) = delete;
     Gamepad& operator=(const Gamepad&) = delete;
 
+    // Starts at the first tick of `hotPlugTick` (or at once) that finds a
+    // controller present. The program calls it after its first frame.
+    void watch();
+
     // Brings up SDL's game controller support and takes the controllers
-    // already plugged in. Costs a few milliseconds, so the program does it
-    // after its first frame. Later calls do nothing. False when SDL could
-    // not bring it up; the program then simply has no controllers.
+    // already plugged in. Costs a few milliseconds. Later calls do nothing.
+    // False when SDL could not bring it up; the program then simply has no
+    // controllers.
     bool start();
+    bool started() const { return started_; }
 
     // How many controllers are attached, and whether they are being read.
     int attached() const { return static_cast<int>(controllers_.size()); }
@@ -82,6 +98,8 @@ private:
     void sendKey(int qtKey, bool press, bool autoRepeat);
 
     const QTimer& hotPlugTick_;
+    Presence present_;
+    bool watching_ = false;
     const sdl::Api* sdl_ = nullptr; // once started
     bool started_ = false;
     QTimer poll_;

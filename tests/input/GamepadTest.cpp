@@ -8,6 +8,7 @@
 #include "Program.h"
 
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <SDL.h>
 #include <memory>
@@ -112,13 +113,43 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form()));
         form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form()));
-        QTRY_VERIFY(!ui::idle::pending()); // the controller support is up
+        QTRY_VERIFY(!ui::idle::pending());
+        // SDL's virtual controllers have no device of the system's, which
+        // the program waits for before it loads SDL: bring it up by hand.
+        QVERIFY(program->gamepad.start());
         keys.entries.clear();
         form().installEventFilter(&keys);
     }
     void cleanup() {
         pad.reset();
         program.reset();
+    }
+
+    void aControllerIsSeenInTheSystemsInputDevices() {
+        QTemporaryDir byId;
+        QVERIFY(byId.isValid());
+        QVERIFY(!input::Gamepad::controllerInDevices(byId.path()));
+        for (const char* other :
+             {"usb-Logitech_USB_Receiver-event-kbd", "usb-Logitech_USB_Receiver-mouse"})
+            QVERIFY(QFile(byId.filePath(QLatin1String(other))).open(QIODevice::WriteOnly));
+        QVERIFY(!input::Gamepad::controllerInDevices(byId.path()));
+        QVERIFY(QFile(byId.filePath(QStringLiteral("usb-Sony_Wireless_Controller-event-joystick")))
+                    .open(QIODevice::WriteOnly));
+        QVERIFY(input::Gamepad::controllerInDevices(byId.path()));
+        QVERIFY(!input::Gamepad::controllerInDevices(byId.filePath(QStringLiteral("missing"))));
+    }
+
+    void sdlIsBroughtUpOnlyOnceAControllerIsPresent() {
+        QTimer tick;
+        tick.setInterval(10);
+        bool present = false;
+        input::Gamepad pad(tick, nullptr, [&] { return present; });
+        pad.watch();
+        tick.start();
+        QTest::qWait(50);
+        QVERIFY(!pad.started());
+        present = true;
+        QTRY_VERIFY(pad.started());
     }
 
     void withNothingPluggedInNothingIsReadAndAControllerIsFoundWhenItComes() {
