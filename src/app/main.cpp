@@ -55,6 +55,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // On X11 the window's updates are small (a step, a second of the time
+    // bar): sent through the connection they cost next to nothing, while
+    // Qt's shared-memory path wakes its event reader, and then the window
+    // once more, for every one of them, each second of an idle game
+    // included. The player's own setting of the variable wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     toolkitHandler = qInstallMessageHandler(whileOpeningTheDisplay);
     realStderr = dup(STDERR_FILENO);
     const int nowhere = realStderr >= 0 ? open("/dev/null", O_WRONLY | O_CLOEXEC) : -1;

@@ -32,6 +32,13 @@ win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Mr Kuz$' | head -n
     fail "the main window did not appear"
 xdotool windowfocus --sync "$win"
 sleep 0.5
+# What the game keeps by design for the keys of the storm is there before the
+# memory is first read: its pictures at every size of the view and in full
+# screen (the keypad's + and F11), and the dialogs (F1). The storm then
+# measures what it adds on top: a leak, not a cache filling.
+xdotool key --delay 150 KP_Add KP_Add KP_Add F11 F11 ctrl+0 F1 Escape
+xdotool windowfocus --sync "$win"
+sleep 1
 rss_before=$(rss)
 
 # The scene is the window's top 745 x 486 under the menu bar; the status bar
