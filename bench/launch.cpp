@@ -7,6 +7,8 @@
 //   mrkuz-bench-launch RUNS NAME=PROGRAM [ARGS...] :: NAME=PROGRAM [ARGS...] ...
 //
 // prints for each program "NAME median-ms MIN MAX".
+#include "ProgramList.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -81,25 +83,8 @@ int main(int argc, char** argv) {
     }
     const int runs = std::atoi(argv[1]);
     std::vector<Program> programs;
-    for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "::") == 0 || programs.empty()) {
-            if (std::strcmp(argv[i], "::") == 0)
-                ++i;
-            if (i >= argc)
-                break;
-            char* eq = std::strchr(argv[i], '=');
-            if (eq == nullptr) {
-                std::fprintf(stderr, "expected NAME=PROGRAM, got %s\n", argv[i]);
-                return 2;
-            }
-            *eq = '\0';
-            programs.push_back({argv[i], {eq + 1}, {}});
-            continue;
-        }
-        programs.back().argv.push_back(argv[i]);
-    }
-    for (Program& p : programs)
-        p.argv.push_back(nullptr);
+    if (!readPrograms(argc, argv, 2, programs))
+        return 2;
 
     // One round unmeasured: the files the programs read are in the cache
     // for every measured run alike.

@@ -16,6 +16,8 @@
 //     (which sets the game's sound output up).
 //
 // Prints one line per figure: "NAME FIGURE VALUE".
+#include "ProgramList.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -268,25 +270,8 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1];
     const int count = std::atoi(argv[2]);
     std::vector<Program> programs;
-    for (int i = 3; i < argc; ++i) {
-        if (std::strcmp(argv[i], "::") == 0 || programs.empty()) {
-            if (std::strcmp(argv[i], "::") == 0)
-                ++i;
-            if (i >= argc)
-                break;
-            char* eq = std::strchr(argv[i], '=');
-            if (eq == nullptr) {
-                std::fprintf(stderr, "expected NAME=PROGRAM, got %s\n", argv[i]);
-                return 2;
-            }
-            *eq = '\0';
-            programs.push_back({argv[i], {eq + 1}, {}});
-            continue;
-        }
-        programs.back().argv.push_back(argv[i]);
-    }
-    for (Program& p : programs)
-        p.argv.push_back(nullptr);
+    if (!readPrograms(argc, argv, 3, programs))
+        return 2;
 
     XServer x;
     if (mode == "frames") {
