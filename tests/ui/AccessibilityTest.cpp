@@ -204,6 +204,27 @@ private slots:
                  QString::fromStdString(before.statusText));
     }
 
+    // A sighted player who tabs to START sees where the keys went.
+    void startReachedWithTabShowsAFocusMarkInsideItsBevel() {
+        StatusPanel* bar = form->statusBar();
+        const QRect label = bar->startLabel()->geometry();
+        const QRgb ink = bar->palette().color(QPalette::WindowText).rgb();
+        const auto marked = [&] {
+            const QImage image = bar->grab().toImage();
+            int dots = 0;
+            for (int x = label.left() - 2; x <= label.right() + 2; ++x)
+                dots += image.pixel(x, label.top() - 2) == ink;
+            return dots;
+        };
+        QCOMPARE(marked(), 0);
+        QTest::keyClick(form.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bar->startLabel());
+        QVERIFY(marked() > label.width() / 3); // a dotted line above the caption
+        QVERIFY(kBevel1.contains(label.adjusted(-2, -2, 2, 2)));
+        QTest::keyClick(bar->startLabel(), Qt::Key_Tab);
+        QCOMPARE(marked(), 0);
+    }
+
     void startIsAButtonThatTabReachesAndEnterPresses() {
         StartLabel* start = form->statusBar()->startLabel();
         QAccessibleInterface* button = iface(start);

@@ -13,6 +13,12 @@
 namespace mrkuz::ui {
 
 namespace {
+// Where the focus mark of START goes: two pixels around its caption, which
+// the bevel still holds.
+QRect focusMarkOf(const QRect& label) {
+    return label.adjusted(-2, -2, 2, 2);
+}
+
 QColor colourOf(StartColour c, const QPalette& palette) {
     switch (c) {
     case StartColour::Black:
@@ -55,6 +61,18 @@ void StartLabel::paintEvent(QPaintEvent*) {
     painter.setPen(colour_);
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("START"));
+}
+
+void StartLabel::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (parentWidget() != nullptr)
+        parentWidget()->update(focusMarkOf(geometry()));
+}
+
+void StartLabel::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (parentWidget() != nullptr)
+        parentWidget()->update(focusMarkOf(geometry()));
 }
 
 void StartLabel::mousePressEvent(QMouseEvent* event) {
@@ -179,6 +197,13 @@ void StatusPanel::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawLine(bevel.bottomLeft(), bevel.bottomRight());
     painter.drawLine(bevel.topRight(), bevel.bottomRight());
+    // START reached with Tab: a dotted frame around its caption, within the
+    // bevel, as a focused button has.
+    if (label1_->hasFocus()) {
+        QPen dots(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+        painter.setPen(dots);
+        painter.drawRect(focusMarkOf(label1_->geometry()).adjusted(0, 0, -1, -1));
+    }
     paintControls(painter, statusLayersBelowText(), state_, pictures_, event->region());
 }
 
