@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include "Game.h"
 #include "Overloaded.h"
 
 #include <charconv>
@@ -42,7 +43,8 @@ struct NamedKey {
     int code;
 };
 constexpr NamedKey kNamedKeys[] = {
-    {"space", 32}, {"left", 37}, {"up", 38}, {"right", 39}, {"down", 40},
+    {"space", key::kSpace}, {"left", key::kLeft}, {"up", key::kUp},
+    {"right", key::kRight}, {"down", key::kDown},
 };
 
 std::optional<int> keyCode(std::string_view word) {
