@@ -6,6 +6,7 @@
 //                   blit of a full-scene picture onto the window and one
 //                   repaint of the whole scene; each kind is dumped as its own
 //                   part ("blit", "scene", "key").
+#include "FontsAhead.h"
 #include "GameWindows.h"
 #include "IdleWork.h"
 #include "Layout.h"
@@ -116,8 +117,10 @@ int measureKeys(mrkuz::ui::GameWindows& windows, int presses) {
 } // namespace
 
 int main(int argc, char** argv) {
+    mrkuz::FontsAhead fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MrKuz"));
+    fonts.wait();
 
     mrkuz::Program program;
     program.start();

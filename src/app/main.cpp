@@ -1,6 +1,7 @@
 // Mr Kuz: get ready for work and leave the house before the time runs out.
 #include "CommandLine.h"
 #include "Display.h"
+#include "FontsAhead.h"
 #include "Program.h"
 #include "StartupGuards.h"
 
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
     // Qt's shared-memory path wakes its event reader, and then the window
     // once more, for every one of them, each second of an idle game
     // included. The player's own setting of the variable wins.
+    mrkuz::FontsAhead fonts;
+
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     toolkitHandler = qInstallMessageHandler(whileOpeningTheDisplay);
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
     // Ties the window to its menu entry (and so its icon) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("net.mrkuz.MrKuz"));
 
+    fonts.wait();
     mrkuz::Program program;
     program.keepSettings(commandLine.options);
     program.start();

@@ -1,11 +1,15 @@
 #include "Picture.h"
 
+#include "Event.h"
 #include "PictureFile.h"
+#include "Pictures.h"
+#include "RecordingCuePlayer.h"
 
 #include <QGuiApplication>
 #include <QtTest>
 
 using namespace mrkuz::ui;
+using mrkuz::Obj;
 
 class PictureTest : public QObject {
     Q_OBJECT
@@ -119,6 +123,49 @@ private slots:
             }
         QVERIFY2(worst <= tolerance,
                  qPrintable(QStringLiteral("worst channel difference %1").arg(worst)));
+    }
+
+    void theFirstFrameOfANewGameDrawsTheHouseAloneAndAStartedGameItsHeroToo() {
+        mrkuz::test::RecordingCuePlayer sound;
+        mrkuz::Game game(sound, "SOUND");
+        PictureStore store(1.0);
+        const std::vector<std::pair<Obj, QSize>> house = {{Obj::ImageDom, kSceneSize}};
+        QCOMPARE(picturesShownIn(game.state(), store), house);
+
+        game.FormActivate(mrkuz::kUsualOuterWidth);
+        game.Label1Click();
+        const auto shown = picturesShownIn(game.state(), store);
+        QCOMPARE(shown.front(), house.front());
+        const auto hero = std::find_if(shown.begin(), shown.end(), [](const auto& p) {
+            return index(p.first) >= index(Obj::Image1) && index(p.first) <= index(Obj::Image16);
+        });
+        QVERIFY(hero != shown.end());
+        QCOMPARE(hero->second, QSize(49, 81));
+        for (const auto& [picture, size] : shown)
+            QVERIFY2(picture != Obj::ImageBoss && picture != Obj::ImageKoniec,
+                     "an ending's picture in a game just started");
+    }
+
+    void picturesUnpackedAheadAreThePicturesUnpackedWhenAsked() {
+        const std::vector<std::pair<Obj, QSize>> wanted = {{Obj::ImageDom, kSceneSize},
+                                                           {Obj::ImageKey, {16, 16}}};
+        PictureStore ahead(1.0), asked(1.0);
+        ahead.unpackAhead(wanted);
+        for (const auto& [picture, size] : wanted) {
+            const QPixmap a = ahead.pixmap(picture, size), b = asked.pixmap(picture, size);
+            QVERIFY(!a.isNull());
+            QCOMPARE(a.toImage(), b.toImage());
+            QCOMPARE(a.toImage().format(), b.toImage().format()); // 16 bits for the house
+        }
+    }
+
+    void aNewRatioWhileUnpackingAheadGivesPicturesAtTheNewRatio() {
+        PictureStore store(1.0);
+        store.unpackAhead({{Obj::ImageDom, kSceneSize}});
+        store.setDevicePixelRatio(2.0);
+        const QPixmap house = store.pixmap(Obj::ImageDom, kSceneSize);
+        QCOMPARE(house.devicePixelRatio(), 2.0);
+        QCOMPARE(house.size(), kSceneSize * 2);
     }
 
     void aMissingPictureIsAnErrorNotAnEmptyPicture() {

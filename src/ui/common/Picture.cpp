@@ -41,6 +41,10 @@ QSize ownSize(const QString& svgResource) {
 }
 
 QPixmap rasterise(const QString& svgResource, QSize size, qreal devicePixelRatio) {
+    return QPixmap::fromImage(rasterisedImage(svgResource, size, devicePixelRatio));
+}
+
+QImage rasterisedImage(const QString& svgResource, QSize size, qreal devicePixelRatio) {
     QSvgRenderer renderer(svgResource);
     if (!renderer.isValid())
         throw std::runtime_error("cannot read picture " + svgResource.toStdString());
@@ -53,7 +57,7 @@ QPixmap rasterise(const QString& svgResource, QSize size, qreal devicePixelRatio
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
     }
     image.setDevicePixelRatio(devicePixelRatio);
-    return QPixmap::fromImage(std::move(image));
+    return image;
 }
 
 QString preparedFile(const QString& svgResource, int ratio) {
@@ -67,7 +71,7 @@ QString preparedFile(const QString& svgResource, int ratio) {
 
 namespace {
 
-QPixmap fromPreparedFile(const QString& svgResource, QSize size, qreal devicePixelRatio) {
+QImage fromPreparedFile(const QString& svgResource, QSize size, qreal devicePixelRatio) {
     const int ratio = devicePixelRatio == 1.0 ? 1 : devicePixelRatio == 2.0 ? 2 : 0;
     if (ratio == 0)
         return {};
@@ -78,16 +82,21 @@ QPixmap fromPreparedFile(const QString& svgResource, QSize size, qreal devicePix
     if (image.isNull())
         return {};
     image.setDevicePixelRatio(devicePixelRatio);
-    // Kept in the format the build chose (16 bits a pixel for the large
-    // opaque scenes) instead of the screen's.
-    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    return image;
 }
 
 } // namespace
 
+QImage preparedImage(const QString& svgResource, QSize size, qreal devicePixelRatio) {
+    QImage image = fromPreparedFile(svgResource, size, devicePixelRatio);
+    return image.isNull() ? rasterisedImage(svgResource, size, devicePixelRatio) : image;
+}
+
 QPixmap prepared(const QString& svgResource, QSize size, qreal devicePixelRatio) {
-    QPixmap pixmap = fromPreparedFile(svgResource, size, devicePixelRatio);
-    return pixmap.isNull() ? rasterise(svgResource, size, devicePixelRatio) : pixmap;
+    // Kept in the format the build chose (16 bits a pixel for the large
+    // opaque scenes) instead of the screen's.
+    return QPixmap::fromImage(preparedImage(svgResource, size, devicePixelRatio),
+                              Qt::NoFormatConversion);
 }
 
 QImage withBottomLeftTransparent(const QImage& image) {

@@ -15,11 +15,15 @@ QSize ownSize(const QString& svgResource);
 // given device pixel ratio. Everything outside its shapes stays transparent.
 // Throws std::runtime_error when the resource is missing or not a valid SVG.
 QPixmap rasterise(const QString& svgResource, QSize size, qreal devicePixelRatio);
+QImage rasterisedImage(const QString& svgResource, QSize size, qreal devicePixelRatio);
 
 // The same picture as rasterise() makes it, taken from the set the build has
 // rasterised already (ratios 1 and 2, the sizes the program shows it at) when
 // it is there, else rasterised now. Throws as rasterise() does.
 QPixmap prepared(const QString& svgResource, QSize size, qreal devicePixelRatio);
+
+// The same as an image, which, unlike a pixmap, may be made on any thread.
+QImage preparedImage(const QString& svgResource, QSize size, qreal devicePixelRatio);
 
 // Where the build puts its rasterised copies of a picture at one ratio (all
 // the sizes it rasterised): ":/art/items/ImageKey.svg" at 2 is

@@ -37,6 +37,7 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       game_(sound, std::move(soundDir)), mirrored_(game_.state()), errors_(errors),
       pictures_(qApp->devicePixelRatio()) {
+    pictures_.unpackAhead(picturesShownIn(game_.state(), pictures_));
     installAccessibility();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Mr Kuz"));

@@ -50,25 +50,58 @@ PictureStore::PictureStore(qreal devicePixelRatio) : dpr_(devicePixelRatio) {
                 ownSizes_[index(o.obj)] = mrkuz::ui::ownSize(*resource);
 }
 
+PictureStore::~PictureStore() {
+    if (unpacker_.joinable())
+        unpacker_.join();
+}
+
+namespace {
+
+// A picture that cannot be read (a build without it) shows nothing rather
+// than stopping the game; the art tests keep every one there.
+QImage unpacked(Obj picture, QSize size, qreal ratio) {
+    try {
+        return preparedImage(*ownPicture(picture), size, ratio);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
+}
+
+} // namespace
+
 const QPixmap& PictureStore::pixmap(Obj picture, QSize size) {
-    const auto key = std::make_tuple(picture, size.width(), size.height());
+    takeUnpacked();
+    const Key key{picture, size.width(), size.height()};
     auto it = cache_.find(key);
     if (it == cache_.end()) {
-        // A picture that cannot be read (a build without it) shows nothing
-        // rather than stopping the game; the art tests keep every one there.
-        QPixmap pixmap;
-        try {
-            pixmap = prepared(*ownPicture(picture), size, dpr_);
-        } catch (const std::runtime_error&) {
-        }
+        QPixmap pixmap = QPixmap::fromImage(unpacked(picture, size, dpr_), Qt::NoFormatConversion);
         it = cache_.emplace(key, std::move(pixmap)).first;
     }
     return it->second;
 }
 
+void PictureStore::unpackAhead(std::vector<std::pair<Obj, QSize>> pictures) {
+    takeUnpacked();
+    unpacker_ = std::thread([this, pictures = std::move(pictures), ratio = dpr_] {
+        for (const auto& [picture, size] : pictures)
+            unpacked_.emplace_back(Key{picture, size.width(), size.height()},
+                                   unpacked(picture, size, ratio));
+    });
+}
+
+void PictureStore::takeUnpacked() {
+    if (!unpacker_.joinable())
+        return;
+    unpacker_.join();
+    for (auto& [key, image] : unpacked_)
+        cache_.try_emplace(key, QPixmap::fromImage(std::move(image), Qt::NoFormatConversion));
+    unpacked_.clear();
+}
+
 void PictureStore::setDevicePixelRatio(qreal ratio) {
     if (ratio <= 0 || qFuzzyCompare(ratio, dpr_))
         return;
+    takeUnpacked();
     dpr_ = ratio;
     cache_.clear();
 }
@@ -95,6 +128,16 @@ std::vector<std::pair<Obj, QSize>> picturesOfTheWindow(const PictureStore& pictu
                     picture = item;
             list.emplace_back(picture, sizeFor(c, picture));
         }
+    return list;
+}
+
+std::vector<std::pair<Obj, QSize>> picturesShownIn(const GameState& state,
+                                                   const PictureStore& pictures) {
+    std::vector<std::pair<Obj, QSize>> list;
+    for (auto layers : {sceneLayers(), statusLayersBelowText(), statusLayersAboveText()})
+        for (const Control& c : layers)
+            if (const ControlView view = viewOf(c, state, pictures); view.drawn)
+                list.emplace_back(*view.picture, view.rect.size());
     return list;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -25,6 +26,9 @@ namespace mrkuz::ui {
 class PictureStore {
 public:
     explicit PictureStore(qreal devicePixelRatio);
+    ~PictureStore();
+    PictureStore(const PictureStore&) = delete;
+    PictureStore& operator=(const PictureStore&) = delete;
 
     // Where the build writes down the own size of every picture.
     static QString prerenderedOwnSizes();
@@ -32,6 +36,11 @@ public:
     // The picture's own size, as its drawing declares it.
     QSize ownSize(Obj picture) const { return ownSizes_[index(picture)]; }
     const QPixmap& pixmap(Obj picture, QSize size);
+
+    // Starts unpacking these pictures on a thread of its own, so that the
+    // work is done while the window is still being built (the font database,
+    // the menus) instead of in its first frame; pixmap() takes them from there.
+    void unpackAhead(std::vector<std::pair<Obj, QSize>> pictures);
 
     // The ratio of screen pixels to the logical pixels the pictures are shown
     // at: the screen's own ratio times the view's scale. A new ratio drops the
@@ -41,15 +50,26 @@ public:
     qreal devicePixelRatio() const { return dpr_; }
 
 private:
+    using Key = std::tuple<Obj, int, int>;
+    // Waits for the pictures unpacked ahead and puts them with the others.
+    void takeUnpacked();
+
     qreal dpr_;
     std::array<QSize, kObjectCount> ownSizes_{};
-    std::map<std::tuple<Obj, int, int>, QPixmap> cache_;
+    std::map<Key, QPixmap> cache_;
+    std::thread unpacker_;
+    std::vector<std::pair<Key, QImage>> unpacked_; // the unpacker's own until joined
 };
 
 // Every picture the main window can show, each at the size it is shown at:
 // the scene's layers, the hero's frames in the hero's box, the status bar's
 // icons and the items at the sizes of the slots that hold their copies.
 std::vector<std::pair<Obj, QSize>> picturesOfTheWindow(const PictureStore& pictures);
+
+// The pictures a window showing `state` draws, each at the size it draws it:
+// those of its first frame.
+std::vector<std::pair<Obj, QSize>> picturesShownIn(const GameState& state,
+                                                   const PictureStore& pictures);
 
 // The large pictures of the two endings (the end screen, the boss), seen
 // at most once a game: not prepared with the others after the first frame,
