@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QtTest>
+#include <cstring>
 
 using namespace mrkuz::ui;
 using mrkuz::Obj;
@@ -42,6 +43,19 @@ private slots:
         QVERIFY(picturefile::decode(file, {7, 5}).isNull());
     }
 
+    void thePictureOfAOnePictureFileKeepsTheFilesBufferAndOutlivesTheFile() {
+        const QImage small = fixture(Qt::white, Qt::black, Qt::red);
+        QByteArray file = picturefile::encode({{{6, 5}, small}});
+        const char* buffer = file.constData();
+        const QImage back = picturefile::decode(std::move(file), {6, 5});
+        QCOMPARE(back, small);
+        QVERIFY(reinterpret_cast<const char*>(back.constBits()) > buffer &&
+                reinterpret_cast<const char*>(back.constBits()) < buffer + 128);
+        QImage copy = back;
+        copy.setPixelColor(0, 0, Qt::green); // a copy written to is a copy of its own
+        QCOMPARE(back.pixelColor(0, 0), QColor(Qt::white));
+    }
+
     void aDamagedPictureFileGivesNothingAndIsNeverReadPast() {
         const QImage small = fixture(Qt::white, Qt::black, Qt::red);
         const QByteArray file = picturefile::encode({{{6, 5}, small}});
@@ -51,6 +65,10 @@ private slots:
         QByteArray garbled = file;
         garbled[8] = '\x7f'; // a count of pictures the file cannot hold
         QVERIFY(picturefile::decode(garbled, {6, 5}).isNull());
+        QByteArray narrow = file; // lines too short for six pixels
+        const qint64 oneByte = 1;
+        std::memcpy(narrow.data() + 16 + 5 * 8, &oneByte, sizeof oneByte);
+        QVERIFY(picturefile::decode(narrow, {6, 5}).isNull());
         QByteArray wrongMagic = file;
         wrongMagic[0] = 'X';
         QVERIFY(picturefile::decode(wrongMagic, {6, 5}).isNull());
@@ -96,9 +114,9 @@ private slots:
             << ":/art/hero/Image3.svg" << QSize(49, 81) << 2.0 << 0;
         QTest::newRow("the boss, with its gaps, exactly")
             << ":/art/scene/ImageBoss.svg" << QSize(745, 486) << 1.0 << 0;
+        QTest::newRow("the house, in the window's 32 bits, exactly")
+            << ":/art/scene/ImageDom.svg" << QSize(745, 486) << 1.0 << 0;
         // 16 bits a pixel, dithered: within a step of the five-bit channels.
-        QTest::newRow("the house, in 16 bits")
-            << ":/art/scene/ImageDom.svg" << QSize(745, 486) << 1.0 << 10;
         QTest::newRow("the bathroom at 2x, in 16 bits")
             << ":/art/scene/ImageWC.svg" << QSize(745, 486) << 2.0 << 10;
     }
@@ -155,7 +173,7 @@ private slots:
             const QPixmap a = ahead.pixmap(picture, size), b = asked.pixmap(picture, size);
             QVERIFY(!a.isNull());
             QCOMPARE(a.toImage(), b.toImage());
-            QCOMPARE(a.toImage().format(), b.toImage().format()); // 16 bits for the house
+            QCOMPARE(a.toImage().format(), b.toImage().format());
         }
     }
 

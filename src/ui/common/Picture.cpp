@@ -94,7 +94,7 @@ QImage preparedImage(const QString& svgResource, QSize size, qreal devicePixelRa
 
 QPixmap prepared(const QString& svgResource, QSize size, qreal devicePixelRatio) {
     // Kept in the format the build chose (16 bits a pixel for the large
-    // opaque scenes) instead of the screen's.
+    // scenes other than the house) instead of the screen's.
     return QPixmap::fromImage(preparedImage(svgResource, size, devicePixelRatio),
                               Qt::NoFormatConversion);
 }

@@ -45,7 +45,7 @@ QByteArray encode(const std::vector<Picture>& pictures) {
     return out;
 }
 
-QImage decode(const QByteArray& data, QSize logicalSize) {
+QImage decode(QByteArray data, QSize logicalSize) {
     if (!data.startsWith(QByteArray(kMagic, kMagicSize)))
         return {};
     const auto number = [&](qsizetype at) -> std::int64_t {
@@ -71,8 +71,25 @@ QImage decode(const QByteArray& data, QSize logicalSize) {
             bytesPerLine <= 0 || offset > data.size() ||
             bytesPerLine * height > data.size() - offset)
             return {};
-        QImage image(static_cast<int>(width), static_cast<int>(height),
-                     static_cast<QImage::Format>(format));
+        const int w = static_cast<int>(width), h = static_cast<int>(height);
+        const auto f = static_cast<QImage::Format>(format);
+        // A file of one picture (a scene) lends its buffer to the image, which
+        // keeps it: the largest pictures are never held twice, not even for
+        // the moment of a copy.
+        if (count == 1) {
+            auto* kept = new QByteArray(std::move(data));
+            uchar* pixels = reinterpret_cast<uchar*>(kept->data()) + offset;
+            if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0) {
+                const auto release = [](void* file) { delete static_cast<QByteArray*>(file); };
+                QImage image(pixels, w, h, qsizetype(bytesPerLine), f, release, kept);
+                if (image.isNull())
+                    release(kept);
+                return image;
+            }
+            data = std::move(*kept);
+            delete kept;
+        }
+        QImage image(w, h, f);
         if (image.isNull() || image.bytesPerLine() != bytesPerLine)
             return {};
         std::memcpy(image.bits(), data.constData() + offset, std::size_t(bytesPerLine * height));

@@ -21,6 +21,7 @@ QByteArray encode(const std::vector<Picture>& pictures);
 
 // The picture of that logical size, or a null image when the file holds
 // none or is not such a file (a damaged file is refused, never read past).
-QImage decode(const QByteArray& file, QSize logicalSize);
+// The picture of a file that holds one alone keeps the file's own buffer.
+QImage decode(QByteArray file, QSize logicalSize);
 
 } // namespace mrkuz::ui::picturefile

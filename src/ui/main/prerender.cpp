@@ -55,10 +55,13 @@ bool write(const QString& path, const QByteArray& bytes) {
 }
 
 // A large picture that covers its whole box (the house, the bathroom, the
-// end screen) keeps 16 bits a pixel, dithered: half the memory of the
-// scene's biggest pictures, and the eye sees no difference in flat cartoon
-// colours.
-QImage compact(QImage image) {
+// end screen) has no use for its alpha channel. The house, under every frame
+// of the game, keeps the window's own 32 bits a pixel, so that drawing it is a
+// plain copy (a picture of another format is converted pixel by pixel at
+// every paint, on a pool of threads). The others, seen for a while at most,
+// keep 16 bits a pixel, dithered: half the memory, and the eye sees no
+// difference in flat cartoon colours.
+QImage compact(const QString& resource, QImage image) {
     constexpr qsizetype kLarge = 100'000; // pixels
     if (qsizetype(image.width()) * image.height() < kLarge)
         return image;
@@ -68,13 +71,16 @@ QImage compact(QImage image) {
             if (qAlpha(line[x]) != 255)
                 return image;
     }
+    if (resource == *mrkuz::ui::ownPicture(mrkuz::Obj::ImageDom))
+        return image.convertToFormat(QImage::Format_RGB32);
     return image.convertToFormat(QImage::Format_RGB16, Qt::DiffuseDither);
 }
 
 QByteArray pictureFile(const QString& resource, const std::vector<QSize>& sizes, int ratio) {
     std::vector<mrkuz::ui::picturefile::Picture> pictures;
     for (QSize size : sizes)
-        pictures.push_back({size, compact(mrkuz::ui::rasterise(resource, size, ratio).toImage())});
+        pictures.push_back(
+            {size, compact(resource, mrkuz::ui::rasterise(resource, size, ratio).toImage())});
     return mrkuz::ui::picturefile::encode(pictures);
 }
 
