@@ -7,6 +7,7 @@
 #include "SceneView.h"
 #include "ShownMainForm.h"
 #include "StatusPanel.h"
+#include "TimeBar.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -303,6 +304,42 @@ private slots:
         QVERIFY(gaps > 15); // a line between each two blocks
         for (int x = 146; x < 288; ++x)
             QCOMPARE(bar.pixelColor(x, 4), empty); // half the time: half the bar
+    }
+
+    void everyColumnOfTheTimeBarIsABlockALineBetweenBlocksOrTheEmptyTrough_data() {
+        QTest::addColumn<int>("value");
+        for (int value : {0, 1, 7, 150, 299, 300})
+            QTest::addRow("%d s", value) << value;
+    }
+    void everyColumnOfTheTimeBarIsABlockALineBetweenBlocksOrTheEmptyTrough() {
+        QFETCH(int, value);
+        TimeBar bar(nullptr);
+        bar.resize(290, 17);
+        bar.setRange(0, 300);
+        bar.setValue(value);
+        const QImage image = bar.grab().toImage();
+        const QColor block = bar.palette().color(QPalette::Highlight);
+        const QColor empty = bar.palette().color(QPalette::Button);
+        const auto mix = [](const QColor& a, const QColor& b, double share) {
+            const auto m = [share](int x, int y) { return x * share + y * (1 - share); };
+            return std::array{m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue())};
+        };
+        const auto between = mix(block, empty, 0.45);
+        const double filled = bar.filledWidth();
+        for (int x = 0; x < 288; ++x) {
+            const auto own = x % 6 == 5 ? between : mix(block, block, 1);
+            const double cover = std::clamp(filled - x, 0.0, 1.0);
+            const QColor ownColour(int(std::lround(own[0])), int(std::lround(own[1])),
+                                   int(std::lround(own[2])));
+            const auto want = mix(ownColour, empty, cover);
+            for (int y = 1; y < 16; ++y) {
+                const QColor got = image.pixelColor(x + 1, y);
+                QVERIFY2(std::abs(got.red() - want[0]) <= 1 &&
+                             std::abs(got.green() - want[1]) <= 1 &&
+                             std::abs(got.blue() - want[2]) <= 1,
+                         qPrintable(QStringLiteral("column %1 row %2").arg(x).arg(y)));
+            }
+        }
     }
 
     void theStartBevelIs49By25() {

@@ -1,6 +1,7 @@
 #include "TimeBar.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace mrkuz::ui {
@@ -51,16 +52,21 @@ void TimeBar::paintEvent(QPaintEvent*) {
     const QColor between = mixed(block, empty, 0.45);
     p.fillRect(trough, empty);
 
+    // The filled part in one piece, then the paler lines between its blocks:
+    // a few rectangles, not a line a column, since the bar is drawn anew at
+    // every second of an idle game.
     const double filled = filledWidth();
-    const int whole = int(std::floor(filled));
-    for (int x = 0; x <= whole && x < trough.width(); ++x) {
-        const QColor own = x % kBlockStep == kBlock ? between : block;
-        const double cover = x < whole ? 1.0 : filled - whole;
-        if (cover <= 0)
-            continue;
-        p.setPen(cover >= 1.0 ? own : mixed(own, empty, cover));
-        p.drawLine(trough.left() + x, trough.top(), trough.left() + x, trough.bottom());
-    }
+    const int whole = std::min(int(std::floor(filled)), trough.width());
+    const auto column = [&](int x, int width, const QColor& colour) {
+        p.fillRect(QRect(trough.left() + x, trough.top(), width, trough.height()), colour);
+    };
+    if (whole > 0)
+        column(0, whole, block);
+    for (int x = kBlock; x < whole; x += kBlockStep)
+        column(x, 1, between);
+    const double cover = filled - whole;
+    if (cover > 0 && whole < trough.width())
+        column(whole, 1, mixed(whole % kBlockStep == kBlock ? between : block, empty, cover));
 }
 
 } // namespace mrkuz::ui
