@@ -104,6 +104,17 @@ private slots:
         QCOMPARE(before.copy(200, 0, 545, 486), after.copy(200, 0, 545, 486));
     }
 
+    void aTickOfTheClockRepaintsTheTimeBarAloneNotThePanelUnderIt() {
+        QCoreApplication::processEvents();
+        PaintSpy panel, bar;
+        form->statusBar()->installEventFilter(&panel);
+        form->statusBar()->timeBar()->installEventFilter(&bar);
+        form->Timer1Timer();
+        QCoreApplication::processEvents();
+        QVERIFY(!bar.painted.isEmpty());
+        QCOMPARE(panel.painted, QRegion());
+    }
+
     void modifiersAreIgnoredAndOtherKeysDoNothing() {
         press(Qt::Key_Right, Qt::ShiftModifier);
         press(Qt::Key_Right, Qt::ControlModifier);
@@ -324,6 +335,16 @@ private slots:
             const auto m = [share](int x, int y) { return x * share + y * (1 - share); };
             return std::array{m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue())};
         };
+        const QRgb dark = bar.palette().color(QPalette::Dark).rgb();
+        const QRgb light = bar.palette().color(QPalette::Light).rgb();
+        for (int x = 0; x < 290; ++x) { // the sunken edge
+            QCOMPARE(image.pixel(x, 0), dark);
+            QCOMPARE(image.pixel(x, 16), light);
+        }
+        for (int y = 1; y < 16; ++y) {
+            QCOMPARE(image.pixel(0, y), dark);
+            QCOMPARE(image.pixel(289, y), light);
+        }
         const auto between = mix(block, empty, 0.45);
         const double filled = bar.filledWidth();
         for (int x = 0; x < 288; ++x) {

@@ -1,6 +1,8 @@
 #include "TimeBar.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,17 @@ TimeBar::TimeBar(QWidget* parent) : QProgressBar(parent) {
     connect(this, &QProgressBar::valueChanged, this, [this] { update(); });
 }
 
+bool TimeBar::event(QEvent* event) {
+    const bool handled = QProgressBar::event(event);
+    // The bar draws every pixel of its box, so the panel below it need not be
+    // drawn again at every second of the clock. The style's polish (Fusion
+    // rounds its bars' corners) says otherwise, and comes after the
+    // constructor: the bar says so again after every polish.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
+
 double TimeBar::filledWidth() const {
     const int span = maximum() - minimum();
     if (span <= 0)
@@ -36,13 +49,13 @@ void TimeBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QPalette& pal = palette();
     const QRect outer = rect();
-    // The sunken edge: dark above and to the left, light below and right.
-    p.setPen(pal.color(QPalette::Dark));
-    p.drawLine(outer.topLeft(), outer.topRight());
-    p.drawLine(outer.topLeft(), outer.bottomLeft());
-    p.setPen(pal.color(QPalette::Light));
-    p.drawLine(outer.bottomLeft(), outer.bottomRight());
-    p.drawLine(outer.topRight().x(), outer.top() + 1, outer.right(), outer.bottom());
+    // The sunken edge: dark above and to the left, light below and right
+    // (one-pixel rectangles: as lines, they cost more than the rest together).
+    const QColor dark = pal.color(QPalette::Dark), light = pal.color(QPalette::Light);
+    p.fillRect(QRect(outer.left(), outer.top(), outer.width(), 1), dark);
+    p.fillRect(QRect(outer.left(), outer.top(), 1, outer.height()), dark);
+    p.fillRect(QRect(outer.left(), outer.bottom(), outer.width(), 1), light);
+    p.fillRect(QRect(outer.right(), outer.top() + 1, 1, outer.height() - 1), light);
 
     const QRect trough = outer.adjusted(1, 1, -1, -1);
     const QColor empty = pal.color(QPalette::Button);
@@ -62,8 +75,12 @@ void TimeBar::paintEvent(QPaintEvent*) {
     };
     if (whole > 0)
         column(0, whole, block);
+    QVarLengthArray<QRect, 64> lines;
     for (int x = kBlock; x < whole; x += kBlockStep)
-        column(x, 1, between);
+        lines.append(QRect(trough.left() + x, trough.top(), 1, trough.height()));
+    p.setPen(Qt::NoPen);
+    p.setBrush(between);
+    p.drawRects(lines.constData(), int(lines.size()));
     const double cover = filled - whole;
     if (cover > 0 && whole < trough.width())
         column(whole, 1, mixed(whole % kBlockStep == kBlock ? between : block, empty, cover));

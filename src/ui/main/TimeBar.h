@@ -18,6 +18,7 @@ public:
     double filledWidth() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 
