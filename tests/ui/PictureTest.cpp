@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include "Event.h"
+#include "NoNewThreads.h"
 #include "PictureFile.h"
 #include "Pictures.h"
 #include "RecordingCuePlayer.h"
@@ -8,6 +9,8 @@
 #include <QGuiApplication>
 #include <QtTest>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 using namespace mrkuz::ui;
 using mrkuz::Obj;
@@ -175,6 +178,14 @@ private slots:
             QCOMPARE(a.toImage(), b.toImage());
             QCOMPARE(a.toImage().format(), b.toImage().format());
         }
+    }
+
+    void withNoThreadToSpareThePicturesAreUnpackedWhenAsked() {
+        const mrkuz::test::NoNewThreads noThreads;
+        QVERIFY_THROWS_EXCEPTION(std::system_error, std::thread([] {}));
+        PictureStore store(1.0);
+        store.unpackAhead({{Obj::ImageDom, kSceneSize}});
+        QCOMPARE(store.pixmap(Obj::ImageDom, kSceneSize).size(), kSceneSize);
     }
 
     void aNewRatioWhileUnpackingAheadGivesPicturesAtTheNewRatio() {

@@ -6,6 +6,7 @@
 #include <QResource>
 #include <QWidget>
 #include <stdexcept>
+#include <system_error>
 
 namespace mrkuz::ui {
 
@@ -82,11 +83,16 @@ const QPixmap& PictureStore::pixmap(Obj picture, QSize size) {
 
 void PictureStore::unpackAhead(std::vector<std::pair<Obj, QSize>> pictures) {
     takeUnpacked();
-    unpacker_ = std::thread([this, pictures = std::move(pictures), ratio = dpr_] {
-        for (const auto& [picture, size] : pictures)
-            unpacked_.emplace_back(Key{picture, size.width(), size.height()},
-                                   unpacked(picture, size, ratio));
-    });
+    try {
+        unpacker_ = std::thread([this, pictures = std::move(pictures), ratio = dpr_] {
+            for (const auto& [picture, size] : pictures)
+                unpacked_.emplace_back(Key{picture, size.width(), size.height()},
+                                       unpacked(picture, size, ratio));
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had (a process at its limits): they are unpacked
+        // when asked for, as any other.
+    }
 }
 
 void PictureStore::takeUnpacked() {
