@@ -174,11 +174,12 @@ void WindowSoak::minutesOfPlayInTheRealWindowLeaveItsMemoryFlat() {
     // At a START the same cue is loaded and the same pictures are up, so the
     // heap differs by a few KiB of X and painting buffers between starts. The
     // limit is 16 bytes per simulated second: one small block kept per second
-    // of play, or per paint, passes it. What Qt keeps the first time it draws
-    // something (the glyphs of a remark first painted late in the play, say)
-    // comes in one step, between 10 and 90 KiB in runs here and never again
-    // after it: the largest step from one START to the next is left out. A
-    // leak grows the heap a little at every game and is not in one step.
+    // of play, or per paint, passes it. A cache filled the first time
+    // something is drawn or shown (glyphs of a remark first painted late in
+    // the play, say) grows it in one step, between 10 and 90 KiB in runs
+    // here, at a different moment in each, and never again after it: the
+    // largest step from one START to the next is left out. A leak grows the
+    // heap a little at every game, not in one step.
     const long heapGrowth = static_cast<long>(last.heap) - static_cast<long>(warm.heap);
     long largestStep = 0;
     for (std::size_t i = 4; i < starts.size(); ++i)
