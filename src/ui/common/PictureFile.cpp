@@ -77,17 +77,16 @@ QImage decode(QByteArray data, QSize logicalSize) {
         // keeps it: the largest pictures are never held twice, not even for
         // the moment of a copy.
         if (count == 1) {
-            auto* kept = new QByteArray(std::move(data));
-            uchar* pixels = reinterpret_cast<uchar*>(kept->data()) + offset;
+            uchar* pixels = reinterpret_cast<uchar*>(data.data()) + offset;
             if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0) {
+                // Moved, the array keeps its buffer, and so the pixels' place.
+                auto* kept = new QByteArray(std::move(data));
                 const auto release = [](void* file) { delete static_cast<QByteArray*>(file); };
                 QImage image(pixels, w, h, qsizetype(bytesPerLine), f, release, kept);
                 if (image.isNull())
                     release(kept);
                 return image;
             }
-            data = std::move(*kept);
-            delete kept;
         }
         QImage image(w, h, f);
         if (image.isNull() || image.bytesPerLine() != bytesPerLine)
