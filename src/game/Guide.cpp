@@ -161,6 +161,15 @@ int pointIn(const XRange& range) {
     return 0;
 }
 
+GameState walked(const GameState& state, const std::vector<int>& keys) {
+    Unheard unheard;
+    Game probe(unheard, state.SoundDir);
+    probe.state() = state;
+    for (int key : keys)
+        probe.FormKeyDown(key);
+    return probe.state();
+}
+
 std::optional<std::vector<int>> routeTo(const GameState& state, const Goal& goal) {
     if (there(state, goal))
         return std::vector<int>{};

@@ -44,6 +44,9 @@ std::optional<Spot> spotOfItem(Obj item);
 // when he cannot get there by walking.
 std::optional<std::vector<int>> routeTo(const GameState& state, const Goal& goal);
 
+// The state the hero is left in by `keys`, played on a copy of the game.
+GameState walked(const GameState& state, const std::vector<int>& keys);
+
 // A point of `range` on which the hero stands inside it.
 int pointIn(const XRange& range);
 

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -24,6 +25,7 @@ namespace mrkuz::ui {
 namespace {
 constexpr int kWalkingTickMs = 100;
 constexpr int kClockTickMs = 1000;
+constexpr int kOpeningRemarkDelayMs = 500;
 QIcon programIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128})
@@ -85,6 +87,10 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
 
 TMainForm::~TMainForm() = default;
 
+void TMainForm::tell(const QString& what) {
+    spoken_->announcer()->say(what);
+}
+
 void TMainForm::buildMenus() {
     QMenu* gra1 = menuBar()->addMenu(QStringLiteral("&Gra"));
     gra1->setObjectName(QStringLiteral("Gra1"));
@@ -92,6 +98,7 @@ void TMainForm::buildMenus() {
     start1->setObjectName(QStringLiteral("Start1"));
     soundControl_.addMenuItems(gra1);
     connect(&soundControl_, &SoundControl::soundChanged, this, &TMainForm::soundChanged);
+    connect(&soundControl_, &SoundControl::chosen, this, &TMainForm::tell);
     gra1->addSeparator()->setObjectName(QStringLiteral("Zakocz1"));
     gra1->addAction(QStringLiteral("&Zakończ"), this, &TMainForm::Zakocz2Click)
         ->setObjectName(QStringLiteral("Zakocz2"));
@@ -206,12 +213,15 @@ void TMainForm::mirror() {
 void TMainForm::Label1Click() {
     if (paused_)
         return;
+    spoken_->expect(SpokenStatus::Cause::Start);
     handle([this] { game_.Label1Click(); });
 }
 
 void TMainForm::UseClick() {
-    if (use_->isEnabled() && !paused_)
+    if (use_->isEnabled() && !paused_) {
+        spoken_->expect(SpokenStatus::Cause::Step, key::kSpace);
         handle([this] { game_.UseClick(); });
+    }
 }
 
 void TMainForm::Zakocz2Click() {
@@ -233,6 +243,7 @@ void TMainForm::Timer1Timer() {
         ++ticksWhileBoxOpen_; // runs once the box is closed
         return;
     }
+    spoken_->expect(SpokenStatus::Cause::Clock);
     handle([this] { game_.Timer1Timer(); });
 }
 
@@ -255,8 +266,14 @@ void TMainForm::activate() {
 }
 
 bool TMainForm::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         activate();
+        // The screen reader hears the opening remark once the window is
+        // its focus, after it has named the window.
+        if (!std::exchange(focusedOnce_, true))
+            QTimer::singleShot(kOpeningRemarkDelayMs, this,
+                               [this] { tell(QString::fromStdString(game_.state().statusText)); });
+    }
     return QMainWindow::event(event);
 }
 
@@ -278,9 +295,11 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     if (takeViewKey(*event) || paused_)
         return;
     const int code = virtualKeyOf(event->key());
+    if (std::find(key::kGameKeys.begin(), key::kGameKeys.end(), code) != key::kGameKeys.end())
+        spoken_->expect(SpokenStatus::Cause::Step, code);
     handle([this, code] { game_.FormKeyDown(code); });
-    // T, E and G, which the rules pass over, ask the screen reader for the
-    // time left, the hero's load and his place.
+    // T, E, G and C, which the rules pass over, ask the screen reader for the
+    // time left, the hero's load, his place and what to do next.
     if (!event->isAutoRepeat())
         spoken_->answer(code, game_.state());
 }

@@ -131,6 +131,8 @@ private:
     int outerWidthAtFullSize() const;
     QPoint clientToGlobal(QPoint clientPoint) const;
     void openContextMenuAt(QPoint globalPos);
+    // Tells the screen reader what a choice of the player did.
+    void tell(const QString& what);
 
     Game game_;
     GameState mirrored_;
@@ -139,6 +141,7 @@ private:
     bool catchingUp_ = false;
     int ticksWhileBoxOpen_ = 0;
     bool shownOnce_ = false;
+    bool focusedOnce_ = false;
     std::optional<int> outerWidthOverride_;
     PictureStore pictures_;
     std::vector<std::pair<Obj, QSize>> putOff_;

@@ -133,6 +133,7 @@ void TMainForm::buildViewMenu() {
     connect(fullScreenAction_, &QAction::triggered, this, [this](bool on) {
         setFullScreenView(on);
         emit viewChanged();
+        tell(on ? tr("Pełny ekran") : tr("Widok %1 %").arg(viewPercent_));
     });
     // What fits is judged when the menu opens, on the screen the window is on.
     connect(widok, &QMenu::aboutToShow, this, &TMainForm::offerFittingSizes);
@@ -214,6 +215,7 @@ void TMainForm::choosePercent(int percent) {
     fullScreen_ = false;
     setViewPercent(percent);
     emit viewChanged();
+    tell(tr("Widok %1 %").arg(viewPercent_));
 }
 
 void TMainForm::stepPercent(int direction) {
@@ -325,6 +327,8 @@ void TMainForm::setPaused(bool on) {
         clockLeft_ = walkLeft_ = -1;
     }
     pauseAction_->setChecked(on);
+    tell(on ? PauseOverlay::title() + QStringLiteral(". ") + PauseOverlay::hint()
+            : tr("Gra wznowiona"));
 }
 
 void TMainForm::changeEvent(QEvent* event) {

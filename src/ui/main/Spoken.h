@@ -23,6 +23,9 @@ QString timeLeftSaid(const GameState& state);
 // The items in the shown inventory slots, slot 1 first, or "Nic nie niosę".
 QString loadSaid(const GameState& state);
 
+// The storey and the room a place of the house lies in ("parter, korytarz").
+QString whereSaid(int x, int heroTop);
+
 // The storey and the room the hero is in, and the stairs or the lift when he
 // stands at one; "w łazience" while he is in the bathroom.
 QString placeSaid(const GameState& state);
