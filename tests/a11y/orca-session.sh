@@ -25,7 +25,7 @@ if ((${#missing[@]})); then
 fi
 
 if [[ -z ${MRKUZ_ORCA_INNER:-} ]]; then
-    exec env MRKUZ_ORCA_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" \
+    exec env MRKUZ_ORCA_INNER=1 xvfb-run -a -s "-screen 0 1600x1200x24" \
         dbus-run-session -- "$0" "$@"
 fi
 

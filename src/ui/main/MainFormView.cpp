@@ -223,8 +223,11 @@ void TMainForm::stepPercent(int direction) {
         return;
     const auto at = std::find(std::begin(kPercents), std::end(kPercents), viewPercent_);
     const auto next = at + direction;
-    if (next < std::begin(kPercents) || next >= std::end(kPercents) || !viewFits(*next))
+    if (next < std::begin(kPercents) || next >= std::end(kPercents) || !viewFits(*next)) {
+        // The size stays: the player hears the one it stays at.
+        tell(tr("Widok %1 %").arg(viewPercent_));
         return;
+    }
     choosePercent(*next);
 }
 
