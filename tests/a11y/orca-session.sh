@@ -103,7 +103,8 @@ press() { # KEY TIMES
 heard 0 'Screen reader on.' 30 || fail "Orca did not start (see $work/orca.out)"
 
 mkdir "$work/game" && cp -r "$bin/mrkuz" "$bin/SOUND" "$work/game/"
-(cd / && exec "$work/game/mrkuz" >"$work/game.log" 2>&1) &
+# A test may run the game under a wrapper of its own (game_wrapper=(...)).
+(cd / && exec ${game_wrapper[@]+"${game_wrapper[@]}"} "$work/game/mrkuz" >"$work/game.log" 2>&1) &
 game=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mr Kuz$' | head -n1) ||
     fail "the main window did not appear"

@@ -9,6 +9,10 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/orca-session.sh" "$1"
 
+# The opening remark, once the window has been named.
+heard 0 'Nie mogę się spóźnić, a nie jestem gotowy do pracy !' ||
+    fail "the opening remark was not spoken when the window got the focus"
+
 # The walk to the computer: up the stairs, along the first floor, up in the
 # lift and right to the desk. Every storey is announced as it is reached.
 mark=$(lines)
@@ -22,9 +26,17 @@ heard "$mark" 'drugie piętro, salon, przy windzie' || fail "the second floor wa
 mark=$(lines)
 press Right 13
 heard "$mark" 'Nareście jakaś wskazówka !' || fail "the computer's hint was not spoken"
+# The hint made again by the next steps is shown, not spoken again; the
+# wall is said once.
 mark=$(lines)
 press Right 1
-heard "$mark" 'Nareście jakaś wskazówka !' || fail "the hint made again was not spoken again"
+! heard "$mark" 'Nareście jakaś wskazówka !' 2 || fail "the hint made again was spoken again"
+mark=$(lines)
+press Right 1
+heard "$mark" 'ściana' || fail "the wall was not said"
+mark=$(lines)
+press Right 1
+! heard "$mark" 'ściana' 2 || fail "the wall was said again"
 
 # The time left, the place and the load, on demand.
 mark=$(lines)
@@ -36,6 +48,68 @@ heard "$mark" 'drugie piętro, salon' || fail "G did not tell where the hero is"
 mark=$(lines)
 press e 1
 heard "$mark" 'Nic nie niosę' || fail "E did not tell that the hero carries nothing"
+
+# The goal: the diskette the hint has shown, and the way there. Walking it
+# says the diskette before any Space.
+mark=$(lines)
+press c 1
+heard "$mark" 'dyskietka, parter, korytarz: dwa piętra niżej, winda 9 kroków w lewo' ||
+    fail "C did not name the diskette and the way to it"
+mark=$(lines)
+press Left 9
+press Down 2
+press Right 9
+heard "$mark" 'dyskietka, Spacja' || fail "reaching the diskette did not say so"
+mark=$(lines)
+press space 1
+heard "$mark" 'Do czego może się przydać ta dyskietka ?' || fail "Space did not take the diskette"
+
+# Pause, the sound and the size say what they did; a size change does not
+# repeat the last remark.
+mark=$(lines)
+press p 1
+heard "$mark" 'Pauza. Naciśnij P, aby grać dalej' || fail "P did not say Pauza"
+mark=$(lines)
+press p 1
+heard "$mark" 'Gra wznowiona' || fail "P again did not say that the game goes on"
+mark=$(lines)
+press m 1
+heard "$mark" 'Dźwięk wyłączony' || fail "M did not say that the sound is off"
+press m 1
+mark=$(lines)
+xdotool key ctrl+plus
+heard "$mark" 'Widok 150 %' || fail "Ctrl++ did not say the new size"
+xdotool key ctrl+minus
+heard "$mark" 'Widok 100 %' || fail "Ctrl+- did not say the new size"
+! heard "$mark" 'Do czego może' 2 || fail "a size change repeated the last remark"
+
+# The dialogs are read whole.
+heard_text() { # SINCE TEXT [SECONDS]: TEXT anywhere in what Orca said since
+    local since=$1 text=$2 wait=${3:-10} i
+    for ((i = 0; i < wait * 10; i++)); do
+        tail -n +"$((since + 1))" "$log" | grep -aF "$text" >/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+mark=$(lines)
+press F1 1
+heard "$mark" 'Opis Gry dialog' || fail "F1 did not open the description"
+heard_text "$mark" 'Klawisz Space – Użyj lub skorzystaj z przedmiotu' ||
+    fail "the description's text was not read"
+press Escape 1
+mark=$(lines)
+/usr/bin/python3 "$here/choose-menu-item.py" "O programie" || fail "the About box could not be opened"
+heard_text "$mark" 'Copyright © 2026 the Mr Kuz developers. Mr Kuz team. mrkuz@example.org' ||
+    fail "the About box was not read whole"
+mark=$(lines)
+press Tab 1
+press Return 1
+heard_text "$mark" 'Kuzowo Dolne. e-mail: biuro@kuzsoft.example.com. www.kuzsoft.example.org' ||
+    fail "the advertisement was not read whole"
+press Return 1
+xdotool windowfocus --sync "$win"
+heard "$mark" 'Mr Kuz frame' || fail "the main window did not get the focus back"
 
 # What is never shown is never heard: the same check fails for a remark that
 # the game has not made.
