@@ -27,7 +27,8 @@ const QString kHelp =
                    "\n"
                    "Keys: arrows walk, Space uses, P or Pause pauses, Ctrl++ and Ctrl+- change\n"
                    "the size, Ctrl+0 is 100 percent, F11 full screen, F1 help, Ctrl+N or F2\n"
-                   "start again, Ctrl+Q quits.\n");
+                   "start again, Ctrl+Q quits. For a screen reader: C says what to do next and\n"
+                   "the way there, T the time left, E what Mr Kuz carries, G where he is.\n");
 
 CommandLine failure(const QString& why) {
     CommandLine result;
