@@ -13,7 +13,8 @@ namespace mrkuz {
 namespace {
 
 const QString kUsage =
-    QStringLiteral("Usage: mrkuz [--help] [--version] [--size PERCENT] [--fullscreen] [--mute]\n");
+    QStringLiteral("Usage: mrkuz [--help] [--version] [--size PERCENT] [--fullscreen] [--mute]\n"
+                   "             [--audio-guide]\n");
 
 const QString kHelp =
     QStringLiteral("Mr Kuz: get Mr Kuz ready for work and out of the house in time.\n"
@@ -24,6 +25,8 @@ const QString kHelp =
                    "  -s, --size PERCENT    show the game at 100, 150, 200 or 300 percent\n"
                    "  -f, --fullscreen      fill the screen with the game\n"
                    "      --mute            start with the sound off\n"
+                   "      --audio-guide     play the sounds to walk by (for players who cannot\n"
+                   "                        see the screen)\n"
                    "\n"
                    "Keys: arrows walk, Space uses, P or Pause pauses, Ctrl++ and Ctrl+- change\n"
                    "the size, Ctrl+0 is 100 percent, F11 full screen, F1 help, Ctrl+N or F2\n"
@@ -50,7 +53,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption fullScreen(
         QStringList{QStringLiteral("f"), QStringLiteral("fullscreen")});
     const QCommandLineOption mute(QStringLiteral("mute"));
-    parser.addOptions({help, version, size, fullScreen, mute});
+    const QCommandLineOption audioGuide(QStringLiteral("audio-guide"));
+    parser.addOptions({help, version, size, fullScreen, mute, audioGuide});
 
     if (!parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("mrkuz")} : arguments))
         return failure(parser.errorText());
@@ -83,6 +87,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     result.options.fullScreen = parser.isSet(fullScreen);
     result.options.mute = parser.isSet(mute);
+    result.options.audioGuide = parser.isSet(audioGuide);
     return result;
 }
 

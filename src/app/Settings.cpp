@@ -19,6 +19,8 @@ const QString kFullScreen = QStringLiteral("view/fullscreen");
 const QString kPlace = QStringLiteral("view/place");
 const QString kMuted = QStringLiteral("sound/mute");
 const QString kVolume = QStringLiteral("sound/volume");
+const QString kAudioGuide = QStringLiteral("sound/audioGuide");
+const QString kBeacon = QStringLiteral("sound/beacon");
 
 std::optional<int> number(const QSettings& ini, const QString& key) {
     bool ok = false;
@@ -58,6 +60,10 @@ Settings loadSettings(const QString& file) {
         settings.muted = *muted;
     if (const auto volume = number(ini, kVolume); volume && *volume >= 0 && *volume <= 100)
         settings.volume = *volume;
+    if (const auto guide = flag(ini, kAudioGuide))
+        settings.audioGuide = *guide;
+    if (const auto beacon = flag(ini, kBeacon))
+        settings.beacon = *beacon;
     const QStringList place = ini.value(kPlace).toStringList();
     if (place.size() == 2) {
         bool okX = false, okY = false;
@@ -88,6 +94,8 @@ bool saveSettings(const Settings& settings, const QString& file) {
         ini.setValue(kFullScreen, settings.fullScreen);
         ini.setValue(kMuted, settings.muted);
         ini.setValue(kVolume, settings.volume);
+        ini.setValue(kAudioGuide, settings.audioGuide);
+        ini.setValue(kBeacon, settings.beacon);
         if (settings.windowPlace)
             ini.setValue(kPlace, QStringList{QString::number(settings.windowPlace->x()),
                                              QString::number(settings.windowPlace->y())});

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Announcer.h"
+#include "AudioGuide.h"
 #include "Fonts.h"
 #include "IdleWork.h"
 #include "Keys.h"
@@ -87,6 +88,51 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
 
 TMainForm::~TMainForm() = default;
 
+void TMainForm::buildGuideMenu(QMenu* menu) {
+    audioGuideAction_ = menu->addAction(tr("Dźwięki &orientacyjne"));
+    audioGuideAction_->setObjectName(QStringLiteral("DzwiekiOrientacyjne"));
+    audioGuideAction_->setCheckable(true);
+    connect(audioGuideAction_, &QAction::triggered, this, [this](bool on) {
+        showGuide();
+        emit guideChanged();
+        tell(on ? tr("Dźwięki orientacyjne włączone") : tr("Dźwięki orientacyjne wyłączone"));
+    });
+    beaconAction_ = menu->addAction(tr("Sygnał &celu"));
+    beaconAction_->setObjectName(QStringLiteral("SygnalCelu"));
+    beaconAction_->setCheckable(true);
+    connect(beaconAction_, &QAction::triggered, this, [this](bool on) {
+        showGuide();
+        emit guideChanged();
+        tell(on ? tr("Sygnał celu włączony") : tr("Sygnał celu wyłączony"));
+    });
+    showGuide();
+}
+
+void TMainForm::setGuidePlayer(GuidePlayer& player) {
+    guide_ = std::make_unique<AudioGuide>(player, game_.state());
+    showGuide();
+}
+
+void TMainForm::setAudioGuide(bool on) {
+    audioGuideAction_->setChecked(on);
+    showGuide();
+}
+
+void TMainForm::setBeacon(bool on) {
+    beaconAction_->setChecked(on);
+    showGuide();
+}
+
+void TMainForm::showGuide() {
+    // The beacon is part of the guide: offered while the guide is on.
+    beaconAction_->setEnabled(audioGuideAction_->isChecked());
+    if (!guide_)
+        return;
+    guide_->setOn(audioGuideAction_->isChecked());
+    guide_->setBeacon(beaconAction_->isChecked());
+    guide_->setPaused(paused_);
+}
+
 void TMainForm::tell(const QString& what) {
     spoken_->announcer()->say(what);
 }
@@ -99,6 +145,7 @@ void TMainForm::buildMenus() {
     soundControl_.addMenuItems(gra1);
     connect(&soundControl_, &SoundControl::soundChanged, this, &TMainForm::soundChanged);
     connect(&soundControl_, &SoundControl::chosen, this, &TMainForm::tell);
+    buildGuideMenu(gra1);
     gra1->addSeparator()->setObjectName(QStringLiteral("Zakocz1"));
     gra1->addAction(QStringLiteral("&Zakończ"), this, &TMainForm::Zakocz2Click)
         ->setObjectName(QStringLiteral("Zakocz2"));
@@ -199,6 +246,8 @@ void TMainForm::mirror() {
     scene_->showChanges(mirrored_, now);
     panel1_->showChanges(mirrored_, now);
     spoken_->showChanges(mirrored_, now);
+    if (guide_)
+        guide_->showChanges(mirrored_, now, std::exchange(stepKey_, 0));
     use_->setEnabled(now.useEnabled);
     // Arming an armed timer changes nothing: its tick stays due when it was.
     if (paused_) {
@@ -220,6 +269,7 @@ void TMainForm::Label1Click() {
 void TMainForm::UseClick() {
     if (use_->isEnabled() && !paused_) {
         spoken_->expect(SpokenStatus::Cause::Step, key::kSpace);
+        stepKey_ = key::kSpace;
         handle([this] { game_.UseClick(); });
     }
 }
@@ -295,8 +345,10 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     if (takeViewKey(*event) || paused_)
         return;
     const int code = virtualKeyOf(event->key());
-    if (std::find(key::kGameKeys.begin(), key::kGameKeys.end(), code) != key::kGameKeys.end())
+    if (std::find(key::kGameKeys.begin(), key::kGameKeys.end(), code) != key::kGameKeys.end()) {
         spoken_->expect(SpokenStatus::Cause::Step, code);
+        stepKey_ = code;
+    }
     handle([this, code] { game_.FormKeyDown(code); });
     // T, E, G and C, which the rules pass over, ask the screen reader for the
     // time left, the hero's load, his place and what to do next.

@@ -17,6 +17,8 @@ class QMenu;
 
 namespace mrkuz::ui {
 
+class AudioGuide;
+class GuidePlayer;
 class PauseOverlay;
 class ScaledView;
 class SceneView;
@@ -61,6 +63,14 @@ public:
     void setVolumePercent(int percent) { soundControl_.setVolumePercent(percent); }
     int volumePercent() const { return soundControl_.volumePercent(); }
 
+    // The sounds to walk by (menu "Dźwięki orientacyjne") and the goal's
+    // beacon ("Sygnał celu"), both off unless asked for; `player` plays them.
+    void setGuidePlayer(GuidePlayer& player);
+    void setAudioGuide(bool on);
+    bool audioGuide() const { return audioGuideAction_->isChecked(); }
+    void setBeacon(bool on);
+    bool beacon() const { return beaconAction_->isChecked(); }
+
     // Handlers of the menus, the START label and the timers.
     void Label1Click();
     void UseClick();
@@ -102,6 +112,8 @@ signals:
     // The player chose another size or went into or out of full screen.
     void viewChanged();
     void soundChanged();
+    // The player turned the sounds to walk by or the beacon on or off.
+    void guideChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -133,6 +145,8 @@ private:
     void openContextMenuAt(QPoint globalPos);
     // Tells the screen reader what a choice of the player did.
     void tell(const QString& what);
+    void buildGuideMenu(QMenu* menu);
+    void showGuide();
 
     Game game_;
     GameState mirrored_;
@@ -153,6 +167,10 @@ private:
     QTimer timerFazy_;
     QTimer timer1_;
     SoundControl soundControl_;
+    std::unique_ptr<AudioGuide> guide_;
+    QAction* audioGuideAction_ = nullptr;
+    QAction* beaconAction_ = nullptr;
+    int stepKey_ = 0; // the arrow or Space that the event being shown follows
     std::function<void()> showDescription_;
     std::function<void()> showAbout_;
 

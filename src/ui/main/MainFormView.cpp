@@ -330,6 +330,7 @@ void TMainForm::setPaused(bool on) {
         clockLeft_ = walkLeft_ = -1;
     }
     pauseAction_->setChecked(on);
+    showGuide();
     tell(on ? PauseOverlay::title() + QStringLiteral(". ") + PauseOverlay::hint()
             : tr("Gra wznowiona"));
 }
