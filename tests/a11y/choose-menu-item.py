@@ -5,27 +5,12 @@ import sys
 
 import pyatspi
 
+from game_window import find_in_game, press
+
 caption = sys.argv[1]
-
-
-def find_item():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None:
-            continue
-        for window in app:
-            if window is not None and window.name == "Mr Kuz":
-                return pyatspi.findDescendant(
-                    window,
-                    lambda a: a is not None and a.name.startswith(caption)
-                    and a.getRole() == pyatspi.ROLE_MENU_ITEM)
-    return None
-
-
-item = find_item()
+item = find_in_game(lambda a: a.name.startswith(caption) and a.getRole() == pyatspi.ROLE_MENU_ITEM)
 if item is None:
     sys.exit("choose-menu-item: no menu item '%s' in a window named Mr Kuz" % caption)
-action = item.queryAction()
-names = [action.getName(i) for i in range(action.nActions)]
-if "Press" not in names:
-    sys.exit("choose-menu-item: '%s' has no press action, only %s" % (caption, names))
-action.doAction(names.index("Press"))
+error = press(item, "'%s'" % caption)
+if error:
+    sys.exit("choose-menu-item: " + error)

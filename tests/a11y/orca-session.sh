@@ -77,24 +77,24 @@ orca=$!
 lines() { wc -l <"$log"; }
 # (grep reads all it is given: one that stopped at the first match would
 # leave tail writing into a closed pipe, a failure under pipefail.)
+# in_log SINCE SECONDS GREP-ARGS...: do lines after line SINCE of Orca's log
+# match, within SECONDS?
+in_log() {
+    local since=$1 wait=$2 i
+    shift 2
+    for ((i = 0; i < wait * 10; i++)); do
+        tail -n +"$((since + 1))" "$log" | grep -a "$@" >/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
 # heard SINCE TEXT [SECONDS]: did Orca say something starting with TEXT after
 # line SINCE of its log, within SECONDS?
-heard() {
-    local since=$1 text=$2 wait=${3:-10} i
-    for ((i = 0; i < wait * 10; i++)); do
-        tail -n +"$((since + 1))" "$log" | grep -aF "SPEECH OUTPUT: '$text" >/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
-heard_like() { # SINCE REGEX [SECONDS]
-    local since=$1 re=$2 wait=${3:-10} i
-    for ((i = 0; i < wait * 10; i++)); do
-        tail -n +"$((since + 1))" "$log" | grep -aE "SPEECH OUTPUT: '$re" >/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
+heard() { in_log "$1" "${3:-10}" -F "SPEECH OUTPUT: '$2"; }
+heard_like() { in_log "$1" "${3:-10}" -E "SPEECH OUTPUT: '$2"; } # SINCE REGEX [SECONDS]
+# heard_text SINCE TEXT [SECONDS]: TEXT anywhere in what Orca said (an
+# utterance of several lines included).
+heard_text() { in_log "$1" "${3:-10}" -F "$2"; }
 press() { # KEY TIMES
     local i
     for ((i = 0; i < $2; i++)); do xdotool key --delay 20 "$1"; done

@@ -84,14 +84,6 @@ heard "$mark" 'Widok 100 %' || fail "Ctrl+- did not say the new size"
 ! heard "$mark" 'Do czego może' 2 || fail "a size change repeated the last remark"
 
 # The dialogs are read whole.
-heard_text() { # SINCE TEXT [SECONDS]: TEXT anywhere in what Orca said since
-    local since=$1 text=$2 wait=${3:-10} i
-    for ((i = 0; i < wait * 10; i++)); do
-        tail -n +"$((since + 1))" "$log" | grep -aF "$text" >/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
 mark=$(lines)
 press F1 1
 heard "$mark" 'Opis Gry dialog' || fail "F1 did not open the description"

@@ -4,6 +4,7 @@
 #include "MainForm.h"
 #include "RecordingCuePlayer.h"
 #include "RecordingGuidePlayer.h"
+#include "RecordingReporter.h"
 #include "ShownMainForm.h"
 
 #include <QAction>
@@ -13,13 +14,6 @@
 using namespace mrkuz;
 using namespace mrkuz::ui;
 
-namespace {
-class SilentReporter final : public ErrorReporter {
-public:
-    void report(const QString&) override {}
-};
-} // namespace
-
 Q_DECLARE_METATYPE(GuideSound)
 
 class AudioGuideTest : public QObject {
@@ -27,7 +21,7 @@ class AudioGuideTest : public QObject {
 
     test::RecordingCuePlayer sound;
     test::RecordingGuidePlayer guide;
-    SilentReporter errors;
+    test::RecordingReporter errors;
     std::unique_ptr<TMainForm> form;
 
     GameState& state() { return form->game().state(); }

@@ -89,22 +89,24 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
 TMainForm::~TMainForm() = default;
 
 void TMainForm::buildGuideMenu(QMenu* menu) {
-    audioGuideAction_ = menu->addAction(tr("Dźwięki &orientacyjne"));
-    audioGuideAction_->setObjectName(QStringLiteral("DzwiekiOrientacyjne"));
-    audioGuideAction_->setCheckable(true);
-    connect(audioGuideAction_, &QAction::triggered, this, [this](bool on) {
-        showGuide();
-        emit guideChanged();
-        tell(on ? tr("Dźwięki orientacyjne włączone") : tr("Dźwięki orientacyjne wyłączone"));
-    });
-    beaconAction_ = menu->addAction(tr("Sygnał &celu"));
-    beaconAction_->setObjectName(QStringLiteral("SygnalCelu"));
-    beaconAction_->setCheckable(true);
-    connect(beaconAction_, &QAction::triggered, this, [this](bool on) {
-        showGuide();
-        emit guideChanged();
-        tell(on ? tr("Sygnał celu włączony") : tr("Sygnał celu wyłączony"));
-    });
+    // Each item says what it did when the player turns it on or off.
+    const auto addSwitch = [this, menu](const QString& caption, const char* name,
+                                        const QString& onSaid, const QString& offSaid) {
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(QLatin1String(name));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, onSaid, offSaid](bool on) {
+            showGuide();
+            emit guideChanged();
+            tell(on ? onSaid : offSaid);
+        });
+        return item;
+    };
+    audioGuideAction_ =
+        addSwitch(tr("Dźwięki &orientacyjne"), "DzwiekiOrientacyjne",
+                  tr("Dźwięki orientacyjne włączone"), tr("Dźwięki orientacyjne wyłączone"));
+    beaconAction_ = addSwitch(tr("Sygnał &celu"), "SygnalCelu", tr("Sygnał celu włączony"),
+                              tr("Sygnał celu wyłączony"));
     showGuide();
 }
 
