@@ -323,8 +323,11 @@ bool TMainForm::event(QEvent* event) {
         // The screen reader hears the opening remark once the window is
         // its focus, after it has named the window.
         if (!std::exchange(focusedOnce_, true))
-            QTimer::singleShot(kOpeningRemarkDelayMs, this,
-                               [this] { tell(QString::fromStdString(game_.state().statusText)); });
+            QTimer::singleShot(kOpeningRemarkDelayMs, this, [this] {
+                // Unless a remark of the game has already taken its place.
+                if (game_.state().remarks == 0)
+                    tell(QString::fromStdString(game_.state().statusText));
+            });
     }
     return QMainWindow::event(event);
 }
