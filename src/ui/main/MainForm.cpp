@@ -10,6 +10,7 @@
 #include "SceneView.h"
 #include "StatusPanel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -320,9 +321,9 @@ void TMainForm::activate() {
 bool TMainForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         activate();
-        // The screen reader hears the opening remark once the window is
-        // its focus, after it has named the window.
-        if (!std::exchange(focusedOnce_, true))
+        // A screen reader hears the opening remark once the window is its
+        // focus, after it has named the window.
+        if (!std::exchange(focusedOnce_, true) && QAccessible::isActive())
             QTimer::singleShot(kOpeningRemarkDelayMs, this, [this] {
                 // Unless a remark of the game has already taken its place.
                 if (game_.state().remarks == 0)
