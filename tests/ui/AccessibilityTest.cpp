@@ -246,6 +246,12 @@ private slots:
             press(Qt::Key_Right);
         }
         QCOMPARE(spoken, QStringList({said}));
+        if (ending == "bomb" || ending == "late") {
+            spoken.clear();
+            press(Qt::Key_G);
+            QCOMPARE(spoken, QStringList({ending == "bomb" ? utf8("nie żyjesz, koniec gry")
+                                                           : utf8("u szefa, koniec gry")}));
+        }
     }
 
     void aNewStoreyOrTheBathroomIsAnnouncedWithWhereTheHeroIs_data() {

@@ -2,6 +2,7 @@
 
 #include "Places.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace mrkuz::ui {
@@ -113,6 +114,10 @@ QString whereSaid(int x, int heroTop) {
 }
 
 QString placeSaid(const GameState& state) {
+    if (state.isShown(Obj::ImageBoss))
+        return QCoreApplication::translate("Spoken", "u szefa, koniec gry");
+    if (state.isShown(Obj::ImageDead))
+        return QCoreApplication::translate("Spoken", "nie żyjesz, koniec gry");
     if (!state.isShown(Obj::ImageDom)) {
         if (state.isShown(Obj::ImageWC))
             return utf8("w łazience");

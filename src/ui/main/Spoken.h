@@ -27,7 +27,8 @@ QString loadSaid(const GameState& state);
 QString whereSaid(int x, int heroTop);
 
 // The storey and the room the hero is in, and the stairs or the lift when he
-// stands at one; "w łazience" while he is in the bathroom.
+// stands at one; "w łazience" while he is in the bathroom, and that the game
+// is over once the bomb or the boss has ended it.
 QString placeSaid(const GameState& state);
 
 } // namespace mrkuz::ui
