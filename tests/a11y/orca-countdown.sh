@@ -5,7 +5,8 @@
 #   orca-countdown.sh BIN_DIR
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-if [[ -z ${MRKUZ_ORCA_INNER:-} ]] && ! command -v faketime >/dev/null; then
+faketime_lib=$(compgen -G '/usr/lib/*/faketime/libfaketime.so.1' | head -n1 || true)
+if [[ -z $faketime_lib ]]; then
     if apt-cache show faketime >/dev/null 2>&1; then
         echo "FAIL: faketime can be installed here but is missing: run scripts/bootstrap" >&2
         exit 1
@@ -13,7 +14,13 @@ if [[ -z ${MRKUZ_ORCA_INNER:-} ]] && ! command -v faketime >/dev/null; then
     echo "SKIP: faketime cannot be installed on this system"
     exit 77
 fi
-game_wrapper=(faketime -f '+0 x12')
+# The library is preloaded into the game itself (the faketime program would
+# stand between the test and the game's process). A game built with the
+# address sanitizer needs its runtime first.
+preload=$faketime_lib
+asan=$(ldd "$1/mrkuz" | awk '/libasan/ { print $3 }')
+[[ -n $asan ]] && preload=$asan:$faketime_lib
+game_wrapper=(env LD_PRELOAD="$preload" FAKETIME='+0 x12')
 source "$here/orca-session.sh" "$1"
 
 mark=$(lines)
