@@ -184,7 +184,8 @@ private slots:
                      .contains(a->objectName())) // the program's own additions
                 gra << (a->isSeparator() ? "-" : a->text());
         for (QAction* a : menuNamed("Pomoc1")->actions())
-            pomoc << a->text();
+            if (a->objectName() != "Klawisze") // the program's own
+                pomoc << a->text();
         for (QAction* a : form->popupMenu()->actions()) {
             popup << (a->isSeparator() ? "-" : a->text());
             QCOMPARE(a->isEnabled(), a != form->useAction());

@@ -159,6 +159,14 @@ void TMainForm::buildMenus() {
         ->setObjectName(QStringLiteral("Pomoc2"));
     pomoc1->addAction(QStringLiteral("&O programie"), this, &TMainForm::Oprogramie1Click)
         ->setObjectName(QStringLiteral("Oprogramie1"));
+    // The program's own: every key in one list.
+    pomoc1
+        ->addAction(tr("&Klawisze"), this,
+                    [this] {
+                        if (showKeys_)
+                            showKeys_();
+                    })
+        ->setObjectName(QStringLiteral("Klawisze"));
 
     popupMenu1_ = new QMenu(this);
     popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));

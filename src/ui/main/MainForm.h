@@ -40,6 +40,8 @@ public:
     // The help menu items show these dialogs; they are created after the
     // main window.
     void setDialogs(std::function<void()> showDescription, std::function<void()> showAbout);
+    // The list of keys ("Klawisze" in the Pomoc menu).
+    void setKeysDialog(std::function<void()> showKeys) { showKeys_ = std::move(showKeys); }
 
     SceneView* scene() const { return scene_; }
     StatusPanel* statusBar() const { return panel1_; }
@@ -173,6 +175,7 @@ private:
     int stepKey_ = 0; // the arrow or Space that the event being shown follows
     std::function<void()> showDescription_;
     std::function<void()> showAbout_;
+    std::function<void()> showKeys_;
 
     QWidget* client_ = nullptr;
     ScaledView* view_ = nullptr; // only while the game is not shown at 100 %
