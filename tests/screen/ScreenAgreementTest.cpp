@@ -1,0 +1,121 @@
+// What the window puts on the screen is the game: after every event of a
+// script, and the event loop's turn that follows, the pixels the window
+// system holds for the window equal the window painted anew, pixel for pixel.
+// Played over the play-through, the bomb's and the late ending's scripts and
+// the made-up scripts of the window-agreement test, at every size the
+// window offers and in full screen.
+#include "MadeUpScripts.h"
+#include "ScreenTarget.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace mrkuz::test {
+namespace {
+
+using replay::readFile;
+
+std::string fixedScript(const std::string& name) {
+    if (name == "playthrough")
+        return readFile(MRKUZ_SCRIPTS "/playthrough.txt");
+    return readFile(MRKUZ_FUZZ_SCRIPTS "/" + name + ".txt");
+}
+
+// The window at `percent` of the game's size; 0: full screen.
+std::function<void(ui::TMainForm&)> atSize(int percent) {
+    return [percent](ui::TMainForm& form) {
+        if (percent == 0)
+            form.setFullScreenView(true);
+        else if (percent != 100)
+            form.setViewPercent(percent);
+    };
+}
+
+std::string sizeName(int percent) {
+    return percent == 0 ? "FullScreen" : "At" + std::to_string(percent);
+}
+
+struct FixedCase {
+    std::string script;
+    int percent;
+};
+
+void PrintTo(const FixedCase& c, std::ostream* out) {
+    *out << c.script << " " << sizeName(c.percent);
+}
+
+class EveryFrameOfAFixedScript : public testing::TestWithParam<FixedCase> {};
+
+TEST_P(EveryFrameOfAFixedScript, isTheStatePaintedAnew) {
+    const FixedCase& c = GetParam();
+    EXPECT_EQ(firstScreenDifference(fixedScript(c.script), atSize(c.percent)), "");
+}
+
+std::vector<FixedCase> fixedCases() {
+    std::vector<FixedCase> cases;
+    for (int percent : {100, 150, 200, 300, 0})
+        for (const char* script : {"playthrough", "bomb-ending", "late-ending"})
+            cases.push_back({script, percent});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, EveryFrameOfAFixedScript, testing::ValuesIn(fixedCases()),
+                         [](const testing::TestParamInfo<FixedCase>& info) {
+                             std::string name = info.param.script + sizeName(info.param.percent);
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+// The made-up scripts in shards, so that they can run side by side.
+struct MadeUpCase {
+    unsigned firstSeed;
+    unsigned lastSeed;
+    int percent;
+};
+
+void PrintTo(const MadeUpCase& c, std::ostream* out) {
+    *out << "seeds " << c.firstSeed << " to " << c.lastSeed << " " << sizeName(c.percent);
+}
+
+class EveryFrameOfMadeUpScripts : public testing::TestWithParam<MadeUpCase> {};
+
+TEST_P(EveryFrameOfMadeUpScripts, isTheStatePaintedAnew) {
+    const MadeUpCase& c = GetParam();
+    const auto starts = replay::startingScripts(MRKUZ_SCRIPTS "/playthrough.txt",
+                                                MRKUZ_FUZZ_SCRIPTS "/bomb-ending.txt");
+    for (unsigned seed = c.firstSeed; seed <= c.lastSeed; ++seed) {
+        const std::string difference =
+            firstScreenDifference(replay::madeUpScript(seed, starts), atSize(c.percent));
+        ASSERT_EQ(difference, "") << "made-up script " << seed;
+    }
+}
+
+std::vector<MadeUpCase> madeUpCases() {
+    // All three hundred at the default size, the first few at the others.
+    constexpr unsigned kShard = 50, kAll = 300, kAtOtherSizes = 12;
+    std::vector<MadeUpCase> cases;
+    for (unsigned first = 1; first <= kAll; first += kShard)
+        cases.push_back({first, first + kShard - 1, 100});
+    for (int percent : {150, 200, 300, 0})
+        cases.push_back({1, kAtOtherSizes, percent});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EveryFrameOfMadeUpScripts, testing::ValuesIn(madeUpCases()),
+                         [](const testing::TestParamInfo<MadeUpCase>& info) {
+                             return std::to_string(info.param.firstSeed) + "To" +
+                                    std::to_string(info.param.lastSeed) +
+                                    sizeName(info.param.percent);
+                         });
+
+} // namespace
+} // namespace mrkuz::test
+
+int main(int argc, char** argv) {
+    // The test's list is asked for without a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

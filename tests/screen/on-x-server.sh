@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The frame-by-frame check of the screen on a virtual X server under a
+# window manager (openbox): the pixels are the X server's picture of the
+# window. The play-through and the bomb's route at 100 % and 150 %.
+#   on-x-server.sh SCREEN_TESTS
+set -euo pipefail
+tests=$1
+if [[ -z ${DISPLAY:-} || -z ${MRKUZ_SCREEN_INNER:-} ]]; then
+    exec env MRKUZ_SCREEN_INNER=1 xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+fi
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config
+
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+if ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
+    echo "FAIL: the window manager did not start" >&2
+    exit 1
+fi
+QT_QPA_PLATFORM=xcb "$tests" \
+    --gtest_filter='Scripts/*.*/playthroughAt100:Scripts/*.*/bombendingAt100:Scripts/*.*/playthroughAt150:Scripts/*.*/bombendingAt150'
