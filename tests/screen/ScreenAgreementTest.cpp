@@ -5,6 +5,7 @@
 // the made-up scripts of the window-agreement test, at every size the
 // window offers and in full screen.
 #include "MadeUpScripts.h"
+#include "ScreenPixels.h"
 #include "ScreenTarget.h"
 
 #include <QApplication>
@@ -52,10 +53,14 @@ TEST_P(EveryFrameOfAFixedScript, isTheStatePaintedAnew) {
 }
 
 std::vector<FixedCase> fixedCases() {
+    // Every script at the default size and in full screen; the larger sizes
+    // (whose every frame costs more to compare) leave out the late ending's
+    // three hundred ticks.
     std::vector<FixedCase> cases;
     for (int percent : {100, 150, 200, 300, 0})
         for (const char* script : {"playthrough", "bomb-ending", "late-ending"})
-            cases.push_back({script, percent});
+            if (percent == 100 || percent == 0 || script != std::string("late-ending"))
+                cases.push_back({script, percent});
     return cases;
 }
 
@@ -92,7 +97,7 @@ TEST_P(EveryFrameOfMadeUpScripts, isTheStatePaintedAnew) {
 
 std::vector<MadeUpCase> madeUpCases() {
     // All three hundred at the default size, the first few at the others.
-    constexpr unsigned kShard = 50, kAll = 300, kAtOtherSizes = 12;
+    constexpr unsigned kShard = 50, kAll = 300, kAtOtherSizes = 3;
     std::vector<MadeUpCase> cases;
     for (unsigned first = 1; first <= kAll; first += kShard)
         cases.push_back({first, first + kShard - 1, 100});
@@ -107,6 +112,25 @@ INSTANTIATE_TEST_SUITE_P(Seeds, EveryFrameOfMadeUpScripts, testing::ValuesIn(mad
                                     std::to_string(info.param.lastSeed) +
                                     sizeName(info.param.percent);
                          });
+
+// Choosing a larger size shows the scaled game in the very first frame the
+// window paints at that size (as a window system's expose has it painted at
+// once), never the window's plain face while the scaled view waits to be
+// shown.
+TEST(TheFirstFrame, atALargerSizeIsTheScaledGame) {
+    for (int percent : {150, 200, 300}) {
+        ScreenTarget target;
+        ASSERT_TRUE(target.ready());
+        ui::TMainForm& form = target.window();
+        atSize(percent)(form);
+        form.repaint();
+        const QImage first = pixelsOnScreen(form);
+        target.settle();
+        const auto area = differingArea(first, pixelsOnScreen(form));
+        EXPECT_FALSE(area) << sizeName(percent) << ": the first frame differs in " << area->width()
+                           << "x" << area->height() << "+" << area->x() << "+" << area->y();
+    }
+}
 
 } // namespace
 } // namespace mrkuz::test

@@ -48,14 +48,18 @@ void ScreenTarget::play(const Event& event) {
         check("event " + std::to_string(events_) + " (" + replay::describe(event) + ")");
 }
 
-void ScreenTarget::check(const std::string& after) {
-    // The event loop's turn: the timers that are due tick, and the posted
-    // events are delivered, those they post in turn included, before the
-    // loop would wait again (an update in the scaled view goes from the
-    // widget to the scene to the view before it is painted).
+void ScreenTarget::settle() {
+    // The timers that are due tick, and the posted events are delivered,
+    // those they post in turn included, before the loop would wait again
+    // (an update in the scaled view goes from the widget to the scene to the
+    // view before it is painted).
     QCoreApplication::processEvents();
     for (int round = 0; round < kPostedRounds; ++round)
         QCoreApplication::sendPostedEvents();
+}
+
+void ScreenTarget::check(const std::string& after) {
+    settle();
     ++checks_;
     const QImage screen = pixelsOnScreen(form_);
     const QImage anew = paintedAnew(form_);

@@ -34,6 +34,10 @@ public:
     const std::string& firstDifference() const { return difference_; }
     int checks() const { return checks_; }
 
+    ui::TMainForm& window() { return form_; }
+    // Lets the event loop have its turn.
+    static void settle();
+
 private:
     class CountingBoxes final : public ui::ErrorReporter {
     public:

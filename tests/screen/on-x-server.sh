@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The frame-by-frame check of the screen on a virtual X server under a
 # window manager (openbox): the pixels are the X server's picture of the
-# window. The play-through and the bomb's route at 100 % and 150 %.
+# window. The play-through and the bomb's route at 100 % and 150 %, and the
+# bomb's route in full screen (1920x1080: a scale that is not whole).
 #   on-x-server.sh SCREEN_TESTS
 set -euo pipefail
 tests=$1
@@ -22,4 +23,4 @@ if ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
     exit 1
 fi
 QT_QPA_PLATFORM=xcb "$tests" \
-    --gtest_filter='Scripts/*.*/playthroughAt100:Scripts/*.*/bombendingAt100:Scripts/*.*/playthroughAt150:Scripts/*.*/bombendingAt150'
+    --gtest_filter='Scripts/*.*/playthroughAt100:Scripts/*.*/bombendingAt100:Scripts/*.*/playthroughAt150:Scripts/*.*/bombendingAt150:Scripts/*.*/bombendingFullScreen'
