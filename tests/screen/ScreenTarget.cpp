@@ -44,8 +44,19 @@ ScreenTarget::ScreenTarget(const std::function<void(ui::TMainForm&)>& size)
 void ScreenTarget::play(const Event& event) {
     ++events_;
     player_.play(event);
-    if (ready_ && difference_.empty())
-        check("event " + std::to_string(events_) + " (" + replay::describe(event) + ")");
+    if (!ready_ || !difference_.empty())
+        return;
+    const std::string what =
+        "event " + std::to_string(events_) + " (" + replay::describe(event) + ")";
+    // The window draws once the event is handled, all it changed at once: no
+    // frame reaches the screen in the middle of it.
+    const QImage during = pixelsOnScreen(form_);
+    if (const auto area = differingArea(during, lastScreen_))
+        return fail("while " + what +
+                        " was handled, before the event loop's turn, the screen "
+                        "changed",
+                    *area, during, lastScreen_);
+    check(what);
 }
 
 void ScreenTarget::settle() {
@@ -61,19 +72,22 @@ void ScreenTarget::settle() {
 void ScreenTarget::check(const std::string& after) {
     settle();
     ++checks_;
-    const QImage screen = pixelsOnScreen(form_);
+    lastScreen_ = pixelsOnScreen(form_);
     const QImage anew = paintedAnew(form_);
-    const auto area = differingArea(screen, anew);
-    if (!area)
-        return;
+    if (const auto area = differingArea(lastScreen_, anew))
+        fail("after " + after + " the screen differs from the window painted anew", *area,
+             lastScreen_, anew);
+}
+
+void ScreenTarget::fail(const std::string& what, const QRect& area, const QImage& screen,
+                        const QImage& other) {
     const QString stem = QDir::temp().filePath(
         QStringLiteral("mrkuz-screen-%1-").arg(QCoreApplication::applicationPid()));
     screen.save(stem + QStringLiteral("on-screen.png"));
-    anew.save(stem + QStringLiteral("painted-anew.png"));
+    other.save(stem + QStringLiteral("other.png"));
     std::ostringstream text;
-    text << "after " << after << " the screen differs from the window painted anew in "
-         << area->width() << "x" << area->height() << "+" << area->x() << "+" << area->y() << " ("
-         << stem.toStdString() << "on-screen.png, painted-anew.png)";
+    text << what << " in " << area.width() << "x" << area.height() << "+" << area.x() << "+"
+         << area.y() << " (" << stem.toStdString() << "on-screen.png, other.png)";
     difference_ = text.str();
 }
 

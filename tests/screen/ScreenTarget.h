@@ -5,6 +5,7 @@
 #include "MainForm.h"
 #include "Replay.h"
 
+#include <QImage>
 #include <functional>
 #include <string>
 
@@ -12,7 +13,8 @@ namespace mrkuz::test {
 
 // The real main window as a replay target whose screen is checked after
 // every event: once the event loop has had its turn, the pixels the window
-// system holds for the window must be those of the window painted anew.
+// system holds for the window must be those of the window painted anew, and
+// before it, while the event is handled, they must not have changed at all.
 // Events reach the window as real Qt events (EventPlayer); the window's own
 // timers tick as well whenever the loop turns, each tick checked the same.
 class ScreenTarget final : public replay::Target {
@@ -45,6 +47,8 @@ private:
         void report(const QString&) override { ++count; }
     };
     void check(const std::string& after);
+    void fail(const std::string& what, const QRect& area, const QImage& screen,
+              const QImage& other);
 
     CountingBoxes boxes_;
     ui::TMainForm form_;
@@ -53,6 +57,7 @@ private:
     int events_ = 0;
     int checks_ = 0;
     std::string difference_;
+    QImage lastScreen_; // as the last check found it
 };
 
 // Plays `script` on a window put at its size by `size`, checking the screen
