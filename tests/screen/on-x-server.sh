@@ -2,7 +2,9 @@
 # The frame-by-frame check of the screen on a virtual X server under a
 # window manager (openbox): the pixels are the X server's picture of the
 # window. The play-through and the bomb's route at 100 % and 150 %, and the
-# bomb's route in full screen (1920x1080: a scale that is not whole).
+# bomb's route in full screen (1920x1080: a scale that is not whole); the
+# bomb's route at 100 % once more with the window's updates sent without
+# shared memory.
 #   on-x-server.sh SCREEN_TESTS
 set -euo pipefail
 tests=$1
@@ -22,5 +24,8 @@ if ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
     echo "FAIL: the window manager did not start" >&2
     exit 1
 fi
+# The window's updates sent through the X protocol alone, then through
+# shared memory.
+QT_QPA_PLATFORM=xcb QT_XCB_NO_MITSHM=1 "$tests" --gtest_filter='Scripts/*.*/bombendingAt100'
 QT_QPA_PLATFORM=xcb "$tests" \
     --gtest_filter='Scripts/*.*/playthroughAt100:Scripts/*.*/bombendingAt100:Scripts/*.*/playthroughAt150:Scripts/*.*/bombendingAt150:Scripts/*.*/bombendingFullScreen'
