@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QScreen>
 #include <QThread>
 #include <QWindow>
 #include <sstream>
@@ -26,11 +27,16 @@ ScreenTarget::ScreenTarget(const std::function<void(ui::TMainForm&)>& size)
     if (size)
         size(form_);
     // The window is ready once what it holds on the screen has the size of
-    // the window painted anew: mapped, framed and at its size.
+    // the window painted anew: mapped, framed and at its size (in full
+    // screen, once the window system has made it as large as the screen).
+    const auto atItsSize = [this] {
+        return !form_.fullScreenView() || (form_.isFullScreen() && form_.screen() &&
+                                           form_.geometry() == form_.screen()->geometry());
+    };
     const QDeadlineTimer deadline(kShowingMs);
     while (!deadline.hasExpired()) {
         QCoreApplication::processEvents();
-        if (form_.windowHandle()->isExposed() &&
+        if (form_.windowHandle()->isExposed() && atItsSize() &&
             pixelsOnScreen(form_).size() == paintedAnew(form_).size()) {
             ready_ = true;
             break;
