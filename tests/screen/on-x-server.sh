@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The frame-by-frame check of the screen on a virtual X server under a
-# window manager (openbox): the pixels are the X server's picture of the
-# window. The play-through and the bomb's route at 100 % and 150 %, and the
-# bomb's route in full screen (1920x1080: a scale that is not whole); the
-# bomb's route at 100 % once more with the window's updates sent without
-# shared memory.
+# The frame-by-frame check of the screen on a virtual X server, where the
+# pixels are the X server's picture of the window. Under a window manager
+# (openbox): the play-through and the bomb's route (the bomb, the late
+# ending after it, START) at 100 % and 150 %, the late ending at 100 %, the
+# bomb's route in full screen (1920x1080: a scale that is not whole), and
+# at 100 % once more with the window's updates sent without shared memory;
+# with no window manager, the bomb's route at 100 %.
 #   on-x-server.sh SCREEN_TESTS
 set -euo pipefail
 tests=$1
@@ -14,6 +15,9 @@ fi
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
+
+# With no window manager at all first, the bomb's route at 100 %.
+QT_QPA_PLATFORM=xcb "$tests" --gtest_filter='Scripts/*.*/bombendingAt100'
 
 openbox --sm-disable >"$work/wm.log" 2>&1 &
 for _ in $(seq 50); do
@@ -28,4 +32,4 @@ fi
 # shared memory.
 QT_QPA_PLATFORM=xcb QT_XCB_NO_MITSHM=1 "$tests" --gtest_filter='Scripts/*.*/bombendingAt100'
 QT_QPA_PLATFORM=xcb "$tests" \
-    --gtest_filter='Scripts/*.*/playthroughAt100:Scripts/*.*/bombendingAt100:Scripts/*.*/playthroughAt150:Scripts/*.*/bombendingAt150:Scripts/*.*/bombendingFullScreen'
+    --gtest_filter='Scripts/*.*/playthroughAt100:Scripts/*.*/bombendingAt100:Scripts/*.*/lateendingAt100:Scripts/*.*/playthroughAt150:Scripts/*.*/bombendingAt150:Scripts/*.*/bombendingFullScreen'
