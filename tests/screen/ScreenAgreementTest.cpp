@@ -32,6 +32,21 @@ std::function<void(ui::TMainForm&)> atSize(int percent) {
     };
 }
 
+// Whether the window shows the game at `percent` (0: full screen), as
+// asked: a size too large for the screen would have been put off.
+bool shownAt(const ui::TMainForm& form, int percent) {
+    return percent == 0 ? form.fullScreenView()
+                        : !form.fullScreenView() && form.viewPercent() == percent;
+}
+
+// Plays `script` at `percent`, checking every frame; the first difference.
+std::string firstDifferenceAt(int percent, const std::string& script) {
+    ScreenTarget target(atSize(percent));
+    if (!shownAt(target.window(), percent))
+        return "the window did not take the size asked for";
+    return firstScreenDifference(target, script);
+}
+
 std::string sizeName(int percent) {
     return percent == 0 ? "FullScreen" : "At" + std::to_string(percent);
 }
@@ -49,7 +64,7 @@ class EveryFrameOfAFixedScript : public testing::TestWithParam<FixedCase> {};
 
 TEST_P(EveryFrameOfAFixedScript, isTheStatePaintedAnew) {
     const FixedCase& c = GetParam();
-    EXPECT_EQ(firstScreenDifference(fixedScript(c.script), atSize(c.percent)), "");
+    EXPECT_EQ(firstDifferenceAt(c.percent, fixedScript(c.script)), "");
 }
 
 std::vector<FixedCase> fixedCases() {
@@ -90,7 +105,7 @@ TEST_P(EveryFrameOfMadeUpScripts, isTheStatePaintedAnew) {
                                                 MRKUZ_FUZZ_SCRIPTS "/bomb-ending.txt");
     for (unsigned seed = c.firstSeed; seed <= c.lastSeed; ++seed) {
         const std::string difference =
-            firstScreenDifference(replay::madeUpScript(seed, starts), atSize(c.percent));
+            firstDifferenceAt(c.percent, replay::madeUpScript(seed, starts));
         ASSERT_EQ(difference, "") << "made-up script " << seed;
     }
 }
@@ -123,10 +138,13 @@ TEST(TheFirstFrame, atALargerSizeIsTheScaledGame) {
         ASSERT_TRUE(target.ready());
         ui::TMainForm& form = target.window();
         atSize(percent)(form);
+        ASSERT_TRUE(shownAt(form, percent)) << sizeName(percent);
         form.repaint();
         const QImage first = pixelsOnScreen(form);
         target.settle();
-        const auto area = differingArea(first, pixelsOnScreen(form));
+        const QImage settled = pixelsOnScreen(form);
+        ASSERT_FALSE(differingArea(settled, paintedAnew(form))) << sizeName(percent);
+        const auto area = differingArea(first, settled);
         EXPECT_FALSE(area) << sizeName(percent) << ": the first frame differs in " << area->width()
                            << "x" << area->height() << "+" << area->x() << "+" << area->y();
     }

@@ -97,9 +97,7 @@ void ScreenTarget::fail(const std::string& what, const QRect& area, const QImage
     difference_ = text.str();
 }
 
-std::string firstScreenDifference(const std::string& script,
-                                  const std::function<void(ui::TMainForm&)>& size) {
-    ScreenTarget target(size);
+std::string firstScreenDifference(ScreenTarget& target, const std::string& script) {
     if (!target.ready())
         return "the window system did not show the window at its size";
     std::istringstream in(script);

@@ -60,9 +60,8 @@ private:
     QImage lastScreen_; // as the last check found it
 };
 
-// Plays `script` on a window put at its size by `size`, checking the screen
-// after every event; the first difference, or empty.
-std::string firstScreenDifference(const std::string& script,
-                                  const std::function<void(ui::TMainForm&)>& size = {});
+// Plays `script` on `target`, checking the screen after every event; the
+// first difference, or empty.
+std::string firstScreenDifference(ScreenTarget& target, const std::string& script);
 
 } // namespace mrkuz::test
