@@ -58,8 +58,8 @@ void TMainForm::prepareViewsAndKeys() {
 
     pauseOverlay_ = new PauseOverlay(client_);
     pauseOverlay_->setGeometry(QRect(QPoint(0, 0), kClientSize));
-    pauseOverlay_->setStartArea(QRect(
-        panel1_->startLabel()->mapTo(client_, QPoint(0, 0)), panel1_->startLabel()->size()));
+    pauseOverlay_->setStartArea(
+        QRect(panel1_->startLabel()->mapTo(client_, QPoint(0, 0)), panel1_->startLabel()->size()));
     connect(pauseOverlay_, &PauseOverlay::startClicked, this, &TMainForm::Label1Click);
     pointer_ = new PointerHider(this);
     knownFrame_ = kUsualFrame;
@@ -117,9 +117,8 @@ void TMainForm::prepareViewsAndKeys() {
     // In full screen the bar goes again once its menus have closed.
     for (QAction* bar : menuBar()->actions())
         if (QMenu* menu = bar->menu())
-            connect(menu, &QMenu::aboutToHide, this, [this] {
-                QTimer::singleShot(0, this, &TMainForm::hideMenusInFullScreen);
-            });
+            connect(menu, &QMenu::aboutToHide, this,
+                    [this] { QTimer::singleShot(0, this, &TMainForm::hideMenusInFullScreen); });
 }
 
 void TMainForm::buildViewMenu() {
@@ -140,7 +139,8 @@ void TMainForm::buildViewMenu() {
         connect(size, &QAction::triggered, this, [this, percent] { choosePercent(percent); });
     };
     for (int percent : kMenuPercents)
-        addSize(percent, QStringLiteral("%1 %").arg(percent), QStringLiteral("Widok%1").arg(percent));
+        addSize(percent, QStringLiteral("%1 %").arg(percent),
+                QStringLiteral("Widok%1").arg(percent));
     addSize(kLargestView, QStringLiteral("Najwię&kszy"), QStringLiteral("WidokNajwiekszy"));
     actionNamed(*this, "Widok100")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     widok->addSeparator();
@@ -148,12 +148,14 @@ void TMainForm::buildViewMenu() {
     // (Ctrl++, Ctrl+=, the keypad's + and -), some of which one key press can
     // give at once; they are read from the key press itself (takeViewKey) so
     // that no two of them clash, and the menu shows the usual one.
-    larger_ = widok->addAction(QStringLiteral("&Powiększ\t") +
-                               QKeySequence(QKeySequence::ZoomIn).toString(QKeySequence::NativeText));
+    larger_ =
+        widok->addAction(QStringLiteral("&Powiększ\t") +
+                         QKeySequence(QKeySequence::ZoomIn).toString(QKeySequence::NativeText));
     larger_->setObjectName(QStringLiteral("Powieksz"));
     connect(larger_, &QAction::triggered, this, [this] { stepPercent(+1); });
-    smaller_ = widok->addAction(QStringLiteral("Po&mniejsz\t") +
-                                QKeySequence(QKeySequence::ZoomOut).toString(QKeySequence::NativeText));
+    smaller_ =
+        widok->addAction(QStringLiteral("Po&mniejsz\t") +
+                         QKeySequence(QKeySequence::ZoomOut).toString(QKeySequence::NativeText));
     smaller_->setObjectName(QStringLiteral("Pomniejsz"));
     connect(smaller_, &QAction::triggered, this, [this] { stepPercent(-1); });
     widok->addSeparator();
@@ -401,6 +403,8 @@ void TMainForm::showView() {
             const QMargins frame = frameNow();
             setGeometry(QRect(*placeBeforeFullScreen_ + QPoint(frame.left(), frame.top()), size()));
             placeAfterFrame_ = placeBeforeFullScreen_;
+            for (int ms : {250, 1000})
+                QTimer::singleShot(ms, this, &TMainForm::placeAfterFrame);
             QTimer::singleShot(kFrameBackMs, this, [this] { placeAfterFrame_.reset(); });
         }
         keepOnScreen();
@@ -422,8 +426,10 @@ void TMainForm::keepOnScreen() {
         return;
     const QRect free = where->availableGeometry();
     QPoint place = outer.topLeft();
-    place.setX(std::clamp(place.x(), free.left(), std::max(free.left(), free.right() + 1 - outer.width())));
-    place.setY(std::clamp(place.y(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height())));
+    place.setX(std::clamp(place.x(), free.left(),
+                          std::max(free.left(), free.right() + 1 - outer.width())));
+    place.setY(std::clamp(place.y(), free.top(),
+                          std::max(free.top(), free.bottom() + 1 - outer.height())));
     if (place == outer.topLeft())
         return;
     move(place);
@@ -437,9 +443,11 @@ void TMainForm::placeAfterFrame() {
     if (!placeAfterFrame_ || fullScreen_ || isFullScreen() || !windowHandle() ||
         windowHandle()->frameMargins().isNull())
         return;
-    const QPoint place = *std::exchange(placeAfterFrame_, std::nullopt);
-    if (pos() != place)
+    const QPoint place = *placeAfterFrame_;
+    if (frameGeometry().topLeft() != place)
         move(place);
+    else
+        placeAfterFrame_.reset();
     keepOnScreen();
 }
 
