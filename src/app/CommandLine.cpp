@@ -3,7 +3,6 @@
 #include "ViewSizes.h"
 #include "WindowKeys.h"
 
-
 #ifndef MRKUZ_VERSION
 #define MRKUZ_VERSION "unknown"
 #endif
@@ -35,7 +34,7 @@ struct Option {
     bool takesValue;
 };
 constexpr Option kOptions[] = {
-    {'h', "help", false},      {'v', "version", false}, {'s', "size", true},
+    {'h', "help", false},       {'v', "version", false}, {'s', "size", true},
     {'f', "fullscreen", false}, {'\0', "mute", false},
 };
 
@@ -148,7 +147,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                 else
                     return failure(QStringLiteral("option '%1' requires an argument").arg(written));
             } else if (equals >= 0) {
-                return failure(QStringLiteral("option '%1' doesn't allow an argument").arg(written));
+                return failure(
+                    QStringLiteral("option '%1' doesn't allow an argument").arg(written));
             }
             if (auto failed = take(*option, value, written))
                 return *failed;

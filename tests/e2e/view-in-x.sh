@@ -85,8 +85,9 @@ to_the_right_end # where only the window's width stops the hero
 shot 100
 crop 100 "${w}x526+$x0+$((y0 + bar))" client100
 
-# 2. Ctrl++ twice: 200 %, drawn sharp, the hero where the same keys take him.
-press ctrl+plus 2
+# 2. Ctrl++ four times (125, 150, 175, 200 %): 200 %, drawn sharp, the hero
+# where the same keys take him.
+press ctrl+plus 4
 wait_size 1490 $((1052 + bar))
 read -r x y _ _ < <(geometry)
 [[ "$x $y" == "$x0 $y0" ]] || fail "the window moved from $x0,$y0 to $x,$y when it grew"
@@ -137,7 +138,7 @@ sleep 0.3
 xdotool key F11
 wait_size $screen_w $screen_h
 shot full
-scale=$(awk -v w=$screen_w -v h=$((screen_h - bar)) 'BEGIN { s = w / 745; t = h / 526; print (s < t ? s : t) }')
+scale=$(awk -v w=$screen_w -v h=$screen_h 'BEGIN { s = w / 745; t = h / 526; print (s < t ? s : t) }')
 game_w=$(awk -v s="$scale" 'BEGIN { printf "%d", 745 * s }')
 left=$(((screen_w - game_w) / 2))
 [[ $(pixel full 3 $((screen_h / 2))) == 0,0,0 ]] || fail "no plain border left of the game"
@@ -148,15 +149,15 @@ left=$(((screen_w - game_w) / 2))
 [[ $(pixel full $((left - 6)) $((screen_h / 2))) == 0,0,0 ]] || fail "the game is not centred"
 # Sharp there too: the house against its rasterisation at the full-screen
 # scale, and against the 100 % picture scaled up.
-scale=$(awk -v w=$screen_w -v h=$((screen_h - bar)) \
+scale=$(awk -v w=$screen_w -v h=$screen_h \
     'BEGIN { s = w / 745; t = h / 526; printf "%.17g", (s < t ? s : t) }')
 # The part's place in the picture, and on the screen: the game's corner lies
 # on the whole pixel left (and above) of the centre.
-read -r rx ry pw ph gx gy < <(awk -v s="$scale" -v w=$screen_w -v h=$((screen_h - bar)) -v bar=$bar '
+read -r rx ry pw ph gx gy < <(awk -v s="$scale" -v w=$screen_w -v h=$screen_h '
     function ceil(v) { return v == int(v) ? v : int(v) + 1 }
     BEGIN { rx = int(420 * s + 0.5); ry = int(20 * s + 0.5)
             printf "%d %d %d %d %d %d\n", rx, ry, int(300 * s), int(150 * s),
-                int((w - ceil(745 * s)) / 2) + rx, bar + int((h - ceil(526 * s)) / 2) + ry }')
+                int((w - ceil(745 * s)) / 2) + rx, int((h - ceil(526 * s)) / 2) + ry }')
 QT_QPA_PLATFORM=offscreen "$bin/mrkuz-test-rasterise" :/art/scene/ImageDom.svg 745 486 "$scale" "$work/housef.png"
 convert "$out/view-full.png" -crop "${pw}x${ph}+$gx+$gy" +repage "$work/partf.png"
 convert "$work/housef.png" -crop "${pw}x${ph}+$rx+$ry" +repage "$work/sharpf.png"

@@ -54,13 +54,12 @@ private slots:
         QTest::newRow("-s 300 -f")
             << QStringList{"-s", "300", "-f"} << true << 0 << 300 << true << false << "";
         QTest::newRow("-s200") << QStringList{"-s200"} << true << 0 << 200 << false << false << "";
-        QTest::newRow("-fs 125")
-            << QStringList{"-fs", "125"} << true << 0 << 125 << true << false << "";
+        QTest::newRow("-fs 125") << QStringList{"-fs", "125"} << true << 0 << 125 << true << false
+                                 << "";
         QTest::newRow("--full --si=175")
             << QStringList{"--full", "--si=175"} << true << 0 << 175 << true << false << "";
-        QTest::newRow("--size largest")
-            << QStringList{"--size", "largest"} << true << 0 << kLargestView << false << false
-            << "";
+        QTest::newRow("--size largest") << QStringList{"--size", "largest"} << true << 0
+                                        << kLargestView << false << false << "";
         QTest::newRow("--fullscreen")
             << QStringList{"--fullscreen"} << true << 0 << 0 << true << false << "";
         QTest::newRow("--help") << QStringList{"--help"} << false << 0 << 0 << false << false
@@ -71,9 +70,8 @@ private slots:
             << QStringList{"--version"} << false << 0 << 0 << false << false << "mrkuz 1.";
         QTest::newRow("an unknown option") << QStringList{"--bogus"} << false << 2 << 0 << false
                                            << false << "mrkuz: unknown option '--bogus'\n";
-        QTest::newRow("an unknown short option")
-            << QStringList{"-x"} << false << 2 << 0 << false << false
-            << "mrkuz: unknown option '-x'\n";
+        QTest::newRow("an unknown short option") << QStringList{"-x"} << false << 2 << 0 << false
+                                                 << false << "mrkuz: unknown option '-x'\n";
         QTest::newRow("a value to a flag")
             << QStringList{"--mute=yes"} << false << 2 << 0 << false << false
             << "mrkuz: option '--mute' doesn't allow an argument\n";
@@ -81,9 +79,8 @@ private slots:
             << QStringList{"--size", "120"} << false << 2 << 0 << false << false << "120";
         QTest::newRow("a size that is no number")
             << QStringList{"--size", "big"} << false << 2 << 0 << false << false << "big";
-        QTest::newRow("a size missing")
-            << QStringList{"--size"} << false << 2 << 0 << false << false
-            << "mrkuz: option '--size' requires an argument\n";
+        QTest::newRow("a size missing") << QStringList{"--size"} << false << 2 << 0 << false
+                                        << false << "mrkuz: option '--size' requires an argument\n";
         QTest::newRow("an argument")
             << QStringList{"game.sav"} << false << 2 << 0 << false << false << "game.sav";
     }

@@ -1,12 +1,12 @@
 // Sizes, full screen, pause and the keyboard shortcuts of the main window.
 // Runs on an offscreen platform with a large screen and a small one beside it.
 #include "ErrorBox.h"
+#include "KeysDialog.h"
 #include "Layout.h"
 #include "MainForm.h"
-#include "KeysDialog.h"
 #include "PauseOverlay.h"
-#include "PointerHider.h"
 #include "Picture.h"
+#include "PointerHider.h"
 #include "RecordingCuePlayer.h"
 #include "SceneView.h"
 #include "ShownMainForm.h"
@@ -135,9 +135,9 @@ private slots:
         QCOMPARE(bar, QStringList({"&Gra", "&Widok", "&Pomoc"}));
         for (QAction* a : menu("Widok1")->actions())
             items << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(items, QStringList({"100 %", "150 %", "200 %", "300 %", "Najwię&kszy", "-",
-                                     "&Powiększ\tCtrl++", "Po&mniejsz\tCtrl+-", "-",
-                                     "Pełny &ekran"}));
+        QCOMPARE(items,
+                 QStringList({"100 %", "150 %", "200 %", "300 %", "Najwię&kszy", "-",
+                              "&Powiększ\tCtrl++", "Po&mniejsz\tCtrl+-", "-", "Pełny &ekran"}));
         QVERIFY(item("Widok100")->isChecked());
         QVERIFY(!item("PelnyEkran")->isChecked());
         for (const char* size : {"Widok100", "Widok150", "Widok200", "Widok300", "WidokNajwiekszy"})

@@ -283,9 +283,8 @@ void TMainForm::showEvent(QShowEvent* event) {
         activate();
         // On another screen the sizes that fit are others.
         if (windowHandle())
-            connect(windowHandle(), &QWindow::screenChanged, this, [this] {
-                QTimer::singleShot(0, this, &TMainForm::refit);
-            });
+            connect(windowHandle(), &QWindow::screenChanged, this,
+                    [this] { QTimer::singleShot(0, this, &TMainForm::refit); });
         refit();
     }
 }

@@ -34,12 +34,11 @@ inline constexpr WindowKey kWindowKeys[] = {
     {QT_TRANSLATE_NOOP("WindowKeys", "M"), QT_TRANSLATE_NOOP("WindowKeys", "dźwięk wył. i wł."),
      "M", "sound off and on"},
     {QT_TRANSLATE_NOOP("WindowKeys", "Ctrl++, Ctrl+-"),
-     QT_TRANSLATE_NOOP("WindowKeys", "większy i mniejszy"), "Ctrl++, Ctrl+-",
-     "larger and smaller"},
-    {QT_TRANSLATE_NOOP("WindowKeys", "Ctrl+0"), QT_TRANSLATE_NOOP("WindowKeys", "100 %"),
-     "Ctrl+0", "100 percent"},
-    {QT_TRANSLATE_NOOP("WindowKeys", "F11"), QT_TRANSLATE_NOOP("WindowKeys", "pełny ekran"),
-     "F11", "full screen and back"},
+     QT_TRANSLATE_NOOP("WindowKeys", "większy i mniejszy"), "Ctrl++, Ctrl+-", "larger and smaller"},
+    {QT_TRANSLATE_NOOP("WindowKeys", "Ctrl+0"), QT_TRANSLATE_NOOP("WindowKeys", "100 %"), "Ctrl+0",
+     "100 percent"},
+    {QT_TRANSLATE_NOOP("WindowKeys", "F11"), QT_TRANSLATE_NOOP("WindowKeys", "pełny ekran"), "F11",
+     "full screen and back"},
     {QT_TRANSLATE_NOOP("WindowKeys", "Escape"),
      QT_TRANSLATE_NOOP("WindowKeys", "wyjście z pełnego ekranu, zamknięcie okna"), "Escape",
      "leave full screen, close a dialog"},
@@ -60,8 +59,8 @@ inline constexpr WindowKey kWindowKeys[] = {
      "screen reader: where he is"},
     {QT_TRANSLATE_NOOP("WindowKeys", "F1"), QT_TRANSLATE_NOOP("WindowKeys", "opis gry"), "F1",
      "the game's description"},
-    {QT_TRANSLATE_NOOP("WindowKeys", "Ctrl+Q"), QT_TRANSLATE_NOOP("WindowKeys", "koniec"),
-     "Ctrl+Q", "quit"},
+    {QT_TRANSLATE_NOOP("WindowKeys", "Ctrl+Q"), QT_TRANSLATE_NOOP("WindowKeys", "koniec"), "Ctrl+Q",
+     "quit"},
 };
 
 } // namespace mrkuz
