@@ -80,7 +80,7 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
 
     // The window itself takes the keys until the player tabs to START.
     setFocus();
-    setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    holdSize(QSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height()));
     move(kWindowPlace);
     prepareViewsAndKeys();
 }

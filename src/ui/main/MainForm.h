@@ -124,6 +124,7 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -149,6 +150,8 @@ private:
     void refit();
     QMargins frameNow() const;
     void keepOnScreen();
+    static bool onWayland();
+    void holdSize(QSize size);
     void placeAfterFrame();
     bool takeViewKey(const QKeyEvent& event);
     bool takeFullScreenKey(const QKeyEvent& event);

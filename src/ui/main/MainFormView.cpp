@@ -394,8 +394,8 @@ void TMainForm::showView() {
                                 qRound(kClientSize.height() * scale));
             view_->setFixedScale(scale);
         }
-        setFixedSize(qRound(kClientSize.width() * scale),
-                     qRound(kClientSize.height() * scale) + menuBar()->sizeHint().height());
+        holdSize(QSize(qRound(kClientSize.width() * scale),
+                       qRound(kClientSize.height() * scale) + menuBar()->sizeHint().height()));
         // Back where it was, not where the screen begins. The frame is not
         // back yet: the place is given as that of the client area inside the
         // frame it had, and given again once the frame is there.
@@ -411,6 +411,32 @@ void TMainForm::showView() {
     }
     showViewScale(viewScale());
     offerFittingSizes();
+}
+
+bool TMainForm::onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void TMainForm::holdSize(QSize size) {
+    setFixedSize(size);
+    // A Wayland compositor may maximise any window, and ends a client whose
+    // next frame has not the maximised size; the window may grow there, for
+    // the moment until it fills the screen instead (changeEvent), and takes
+    // its size back from any other resize (resizeEvent).
+    if (onWayland())
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!onWayland() || fullScreen_ || (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+        return;
+    if (size() != minimumSize())
+        QTimer::singleShot(0, this, [this] {
+            if (!fullScreen_ && !(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) &&
+                size() != minimumSize())
+                resize(minimumSize());
+        });
 }
 
 // The whole window, its frame included, inside the free area of its screen.
