@@ -170,6 +170,21 @@ xdotool key Tab Return
 shot full-enter
 crop full-enter "$full_walked" fscene1
 differ fscene0 fscene1 && fail "Tab and Enter in full screen did not press START"
+# Alt+G shows the bar with the game menu open; Escape closes the menu (and
+# the bar goes), a second Escape leaves full screen.
+black_corner() {
+    crop "$1" "120x24+0+0" "corner-$1"
+    [[ $(convert "$work/corner-$1.png" -format '%[fx:maxima.r+maxima.g+maxima.b]' info:) == 0 ]]
+}
+xdotool key alt+g
+shot full-menu
+black_corner full-menu && fail "Alt+G showed no menu bar in full screen"
+xdotool key Escape
+sleep 0.3
+xdotool key Escape
+sleep 0.3
+shot full-menu-closed
+black_corner full-menu-closed || fail "the menu bar stayed after its menu closed"
 xdotool key Escape
 settled
 read -r _ _ w _ < <(geometry)

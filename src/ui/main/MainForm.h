@@ -156,6 +156,7 @@ private:
     bool takeViewKey(const QKeyEvent& event);
     bool takeFullScreenKey(const QKeyEvent& event);
     void showMenusInFullScreen();
+    void openMenuInFullScreen(QAction* menu);
     void hideMenusInFullScreen();
     void offerFittingSizes();
     int outerWidthAtFullSize() const;
@@ -179,6 +180,7 @@ private:
     QAction* use_ = nullptr;
     QTimer timerFazy_;
     QTimer timer1_;
+    QTimer menuBarWatch_;
     SoundControl soundControl_;
     std::function<void()> showDescription_;
     std::function<void()> showAbout_;

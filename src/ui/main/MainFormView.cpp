@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <QtMath>
@@ -34,6 +35,8 @@ constexpr int kLargestEver = 1000;
 // How long after leaving full screen the window system may take to give
 // the window its frame back.
 constexpr int kFrameBackMs = 3000;
+// How often full screen looks whether the menu bar it shows is still in use.
+constexpr int kMenuBarWatchMs = 250;
 constexpr int kWalkingTickMs = 100;
 
 QAction* actionNamed(const QWidget& window, const char* name) {
@@ -114,11 +117,10 @@ void TMainForm::prepareViewsAndKeys() {
     for (QAction* action : findChildren<QAction*>())
         if (!action->shortcuts().isEmpty() && !actions().contains(action))
             addAction(action);
-    // In full screen the bar goes again once its menus have closed.
-    for (QAction* bar : menuBar()->actions())
-        if (QMenu* menu = bar->menu())
-            connect(menu, &QMenu::aboutToHide, this,
-                    [this] { QTimer::singleShot(0, this, &TMainForm::hideMenusInFullScreen); });
+    // In full screen the bar goes again once its menus have closed and it
+    // has left the keyboard.
+    menuBarWatch_.setInterval(kMenuBarWatchMs);
+    connect(&menuBarWatch_, &QTimer::timeout, this, &TMainForm::hideMenusInFullScreen);
 }
 
 void TMainForm::buildViewMenu() {
@@ -429,7 +431,8 @@ void TMainForm::holdSize(QSize size) {
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (!onWayland() || fullScreen_ || (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+    if (!onWayland() || fullScreen_ ||
+        (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
         return;
     if (size() != minimumSize())
         QTimer::singleShot(0, this, [this] {
@@ -495,23 +498,33 @@ bool TMainForm::pointerHidden() const {
 }
 
 void TMainForm::showMenusInFullScreen() {
+    if (!menuBar()->actions().isEmpty())
+        openMenuInFullScreen(menuBar()->actions().constFirst());
+}
+
+// Opens a menu of the bar, which full screen shows for the purpose.
+void TMainForm::openMenuInFullScreen(QAction* menu) {
     if (!fullScreen_) {
         // As in other windows, F10 opens the first menu.
-        if (!menuBar()->actions().isEmpty())
-            menuBar()->setActiveAction(menuBar()->actions().constFirst());
+        menuBar()->setActiveAction(menu);
         return;
     }
     menuBar()->show();
-    // The first menu opens once the bar has its place.
-    QTimer::singleShot(0, this, [this] {
-        if (fullScreen_ && !menuBar()->actions().isEmpty())
-            menuBar()->setActiveAction(menuBar()->actions().constFirst());
+    menuBarWatch_.start();
+    // The menu opens once the bar has its place.
+    QTimer::singleShot(0, this, [this, menu = QPointer<QAction>(menu)] {
+        if (fullScreen_ && menu)
+            menuBar()->setActiveAction(menu);
     });
 }
 
 void TMainForm::hideMenusInFullScreen() {
-    if (fullScreen_ && !menuBar()->activeAction())
+    if (!fullScreen_) {
+        menuBarWatch_.stop();
+    } else if (!menuBar()->activeAction() && !QApplication::activePopupWidget()) {
         menuBar()->hide();
+        menuBarWatch_.stop();
+    }
 }
 
 bool TMainForm::takeFullScreenKey(const QKeyEvent& event) {
@@ -524,6 +537,17 @@ bool TMainForm::takeFullScreenKey(const QKeyEvent& event) {
         emit viewChanged();
         return true;
     }
+    // Alt with a menu's underlined letter opens that menu, as in a window.
+    if ((event.modifiers() & Qt::AltModifier) && !event.text().isEmpty())
+        for (QAction* menu : menuBar()->actions()) {
+            const QString caption = menu->text();
+            const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+            if (amp >= 0 && amp + 1 < caption.size() &&
+                caption[amp + 1].toLower() == event.text().front().toLower()) {
+                openMenuInFullScreen(menu);
+                return true;
+            }
+        }
     return false;
 }
 
