@@ -56,6 +56,8 @@ private:
 } // namespace
 
 Program::Program() : windows(sound, errorBox, soundDir()) {
+    // The error box comes at the size the game is shown at.
+    errorBox.setScale([this] { return windows.MainForm.viewScale(); });
     // The sound menu's choice only changes what is heard, never which cues
     // are opened.
     auto& form = windows.MainForm;

@@ -16,7 +16,10 @@
 #include <QGraphicsView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -637,6 +640,39 @@ private slots:
             }
         QVERIFY(keys.contains("T") && keys.contains("E") && keys.contains("G"));
         dialog->close();
+    }
+    // The error box as shown with the game at `scale`: its text's height and
+    // its icon's size in device pixels.
+    static std::pair<int, QSize> errorBoxAt(qreal scale) {
+        MessageBoxReporter reporter;
+        reporter.setScale([scale] { return scale; });
+        std::pair<int, QSize> seen;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    seen = {QFontInfo(box->font()).pixelSize(),
+                            box->iconPixmap().deviceIndependentSize().toSize() *
+                                box->iconPixmap().devicePixelRatio()};
+                    box->button(QMessageBox::Ok)->click();
+                }
+        });
+        watch.start();
+        reporter.report(QStringLiteral("Nie ma pliku"));
+        return seen;
+    }
+
+    void theErrorBoxComesAtTheSizeOfTheGame() {
+        const auto [text1, icon1] = errorBoxAt(1.0);
+        const auto [text3, icon3] = errorBoxAt(3.0);
+        QVERIFY(text1 > 0 && icon1.width() > 0);
+        QVERIFY2(std::abs(text3 - 3 * text1) <= 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(text1).arg(text3)));
+        // Drawn for its size: three times the style's size in pixels, not a
+        // small picture stretched.
+        const int own = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+        QCOMPARE(icon3, QSize(3 * own, 3 * own));
     }
 };
 
