@@ -20,33 +20,9 @@ fail() {
     exit 1
 }
 
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "the window manager did not start"
-
-mkdir "$work/game" && cp -r "$bin/mrkuz" "$bin/SOUND" "$work/game/"
-start_game() { # ARGS...: sets pid and win
-    (cd / && exec "$work/game/mrkuz" "$@" >"$work/log" 2>&1) &
-    pid=$!
-    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mr Kuz$' | head -n1) ||
-        fail "the main window did not appear"
-    xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
-    sleep 0.7
-}
-quit_game() { # Ctrl+Q, and the program must end by itself
-    xdotool windowactivate --sync "$win" 2>/dev/null || true
-    xdotool key ctrl+q
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$pid" 2>/dev/null && fail "Ctrl+Q did not end the game"
-    wait "$pid" 2>/dev/null || true
-}
-geometry() { # -> x y w h of the window's client area, on the screen
-    xwininfo -id "$win" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print x, y, w, h }'
-}
+# shellcheck source=../support/game-under-openbox.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/game-under-openbox.sh"
+start_openbox
 wait_size() { # W H: waits until the client area has that size
     local g
     for _ in $(seq 40); do
