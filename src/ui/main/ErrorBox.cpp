@@ -1,5 +1,6 @@
 #include "ErrorBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -50,6 +51,8 @@ void MessageBoxReporter::report(const QString& message) {
         box.setFont(larger);
         const int icon = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
         box.setIconPixmap(stopIcon(qRound(icon * scale), box.devicePixelRatioF()));
+        if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+            ok->setIconSize(ok->iconSize() * scale);
     }
     box.exec();
     if (wasActive) {
