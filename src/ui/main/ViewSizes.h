@@ -16,9 +16,8 @@ inline constexpr int kStepPercents[] = {100, 125, 150, 175, 200, 250, 300};
 // Stands for "Największy": the largest window that fits the screen.
 inline constexpr int kLargestView = 0;
 
-// The smallest size and the largest that may ever be asked for.
+// The smallest size.
 inline constexpr int kSmallestPercent = kStepPercents[0];
-inline constexpr int kLargestPercent = kStepPercents[std::size(kStepPercents) - 1];
 
 // Whether a size can be asked for (by the command line or the settings).
 constexpr bool isViewSize(int percent) {
