@@ -351,6 +351,10 @@ void TMainForm::showView() {
         view_ = new ScaledView(client, this);
         connect(view_, &ScaledView::scaleChanged, this, &TMainForm::showViewScale);
         setCentralWidget(view_);
+        // Shown now, not at the layout's next turn: the window at its new
+        // size is painted before that (an expose), and would show its plain
+        // face.
+        view_->show();
         if (focusInside)
             view_->setFocus(Qt::TabFocusReason);
     } else if (!scaled && view_) {
