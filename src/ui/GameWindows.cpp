@@ -9,7 +9,6 @@ namespace mrkuz::ui {
 GameWindows::GameWindows(CuePlayer& sound, ErrorReporter& errors, std::string soundDir)
     : MainForm(sound, errors, std::move(soundDir)) {
     MainForm.setDialogs([this] { OKBottomDlg().present(); }, [this] { AboutBox().present(); });
-    MainForm.setKeysDialog([this] { KeysDlg().present(); });
     idle::later([form = QPointer<TMainForm>(&MainForm), this] {
         if (form)
             createDialogs();
@@ -37,12 +36,6 @@ TReklama& GameWindows::Reklama() {
 TOKBottomDlg& GameWindows::OKBottomDlg() {
     createDialogs();
     return *okBottomDlg_;
-}
-
-TKeysDlg& GameWindows::KeysDlg() {
-    if (!keysDlg_)
-        keysDlg_ = std::make_unique<TKeysDlg>(&MainForm);
-    return *keysDlg_;
 }
 
 } // namespace mrkuz::ui

@@ -2,7 +2,6 @@
 
 #include "AboutBox.h"
 #include "ErrorBox.h"
-#include "KeysDlg.h"
 #include "MainForm.h"
 #include "OKBottomDlg.h"
 #include "Reklama.h"
@@ -25,7 +24,6 @@ public:
     TAboutBox& AboutBox();
     TReklama& Reklama();
     TOKBottomDlg& OKBottomDlg();
-    TKeysDlg& KeysDlg();
 
 private:
     void createDialogs();
@@ -34,7 +32,6 @@ private:
     std::unique_ptr<TAboutBox> aboutBox_;
     std::unique_ptr<TReklama> reklama_;
     std::unique_ptr<TOKBottomDlg> okBottomDlg_;
-    std::unique_ptr<TKeysDlg> keysDlg_; // made when first asked for
 };
 
 } // namespace mrkuz::ui

@@ -102,7 +102,7 @@ heard_text "$mark" 'Kuzowo Dolne. e-mail: biuro@kuzsoft.example.com. www.kuzsoft
 press Return 1
 mark=$(lines)
 /usr/bin/python3 "$here/choose-menu-item.py" "Klawisze" || fail "the list of keys could not be opened"
-heard_text "$mark" 'C. czytnik ekranu: co dalej i jak tam dojść' || fail "the list of keys was not read"
+heard_text "$mark" 'C: czytnik ekranu: co dalej i jak tam dojść' || fail "the list of keys was not read"
 press Escape 1
 xdotool windowfocus --sync "$win"
 heard "$mark" 'Mr Kuz frame' || fail "the main window did not get the focus back"

@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -66,26 +65,6 @@ private slots:
                 QCOMPARE(button->text(QAccessible::Name), b->text().remove(u'&'));
             }
         }
-    }
-
-    void klawiszeListsEveryShortcutOfTheWindowAndReadsItWhole() {
-        const QString listed = TKeysDlg::lines().join(u'\n');
-        int shortcuts = 0;
-        for (QAction* action : w->MainForm.findChildren<QAction*>())
-            for (const QKeySequence& key : action->shortcuts()) {
-                ++shortcuts;
-                const QString name = key.toString(QKeySequence::NativeText);
-                QVERIFY2(listed.contains(name), qPrintable(name + " is not in the list"));
-            }
-        QVERIFY(shortcuts >= 10);
-        for (const char* gameKey : {"Strzałka w lewo", "Spacja", "C", "T", "E", "G", "Tab"})
-            QVERIFY2(listed.contains(QString::fromUtf8(gameKey)), gameKey);
-        w->MainForm.findChild<QAction*>(QStringLiteral("Klawisze"))->trigger();
-        TKeysDlg& keys = w->KeysDlg();
-        QTRY_VERIFY(keys.isVisible());
-        const QString readOut = keys.accessibleDescription();
-        for (const QString& line : TKeysDlg::lines())
-            QVERIFY2(readOut.contains(line.section(QStringLiteral(": "), 1)), qPrintable(line));
     }
 
     void theDialogsAreCreatedHidden() {

@@ -184,7 +184,7 @@ private slots:
                      .contains(a->objectName())) // the program's own additions
                 gra << (a->isSeparator() ? "-" : a->text());
         for (QAction* a : menuNamed("Pomoc1")->actions())
-            if (a->objectName() != "Klawisze") // the program's own
+            if (a->objectName() != "Klawisze1") // the program's own, the list of keys
                 pomoc << a->text();
         for (QAction* a : form->popupMenu()->actions()) {
             popup << (a->isSeparator() ? "-" : a->text());
