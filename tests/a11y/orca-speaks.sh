@@ -78,7 +78,7 @@ heard "$mark" 'Dźwięk wyłączony' || fail "M did not say that the sound is of
 press m 1
 mark=$(lines)
 xdotool key ctrl+plus
-heard "$mark" 'Widok 150 %' || fail "Ctrl++ did not say the new size"
+heard "$mark" 'Widok 125 %' || fail "Ctrl++ did not say the new size"
 xdotool key ctrl+minus
 heard "$mark" 'Widok 100 %' || fail "Ctrl+- did not say the new size"
 ! heard "$mark" 'Do czego może' 2 || fail "a size change repeated the last remark"
