@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Quoted.h"
+
 #include <QCommandLineParser>
 #include <algorithm>
 #include <iterator>
@@ -37,6 +39,13 @@ CommandLine failure(const QString& why) {
     return result;
 }
 
+// A value the player typed, as an error line shows it: escaped and cut short,
+// so that neither a terminal's control sequences nor a page of text reach the
+// terminal through it.
+QString shown(const QString& value) {
+    return QString::fromStdString(quoted(value.toLocal8Bit().toStdString()));
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -54,8 +63,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("mrkuz")} : arguments))
         return failure(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return failure(QStringLiteral("unexpected argument '%1'")
-                           .arg(parser.positionalArguments().constFirst()));
+        return failure(QStringLiteral("unexpected argument %1")
+                           .arg(shown(parser.positionalArguments().constFirst())));
 
     CommandLine result;
     if (parser.isSet(help)) {
@@ -76,8 +85,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         const int percent = text.toInt(&ok);
         if (!ok || std::find(std::begin(kViewPercents), std::end(kViewPercents), percent) ==
                        std::end(kViewPercents))
-            return failure(QStringLiteral("--size takes 100, 150, 200 or 300, not '%1'")
-                               .arg(parser.value(size)));
+            return failure(QStringLiteral("--size takes 100, 150, 200 or 300, not %1")
+                               .arg(shown(parser.value(size))));
         result.options.viewPercent = percent;
     }
     result.options.fullScreen = parser.isSet(fullScreen);

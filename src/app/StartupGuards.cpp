@@ -2,10 +2,14 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSemaphore>
 #include <QThreadPool>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -17,6 +21,47 @@ constexpr int kLeastDepth = 16;
 // descriptor of its own to wake it, is kept to one thread, so that the
 // descriptors go to the display, the sound and the cue files.
 constexpr rlim_t kFewDescriptors = 256;
+
+// Where threads are scarce, each reserves this much of the address space
+// for its stack instead of the system's 8 MiB (the game's threads read
+// files and convert pictures: none goes deep).
+constexpr std::size_t kScarceStack = 1u << 20;
+// ... and Qt's pool keeps this many threads, started before the window.
+constexpr int kScarcePoolThreads = 2;
+// How long a pool thread has to come up.
+constexpr int kPoolThreadStartMs = 1000;
+
+bool limited(int resource) {
+    rlimit limit{};
+    return ::getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
+// Whether starting a thread may fail for want of address space or of
+// processes allowed to the user (root is not held to the latter).
+bool threadsScarce() {
+    return limited(RLIMIT_AS) || limited(RLIMIT_DATA) ||
+           (::geteuid() != 0 && limited(RLIMIT_NPROC));
+}
+
+// Starts up to `wanted` threads of the pool and has them wait for work;
+// returns how many came up.
+int startPoolThreads(QThreadPool& pool, int wanted) {
+    struct Gate {
+        QSemaphore arrived;
+        QSemaphore leave;
+    };
+    const auto gate = std::make_shared<Gate>();
+    for (int i = 0; i < wanted; ++i)
+        pool.start([gate] {
+            gate->arrived.release();
+            gate->leave.tryAcquire(1, 10 * kPoolThreadStartMs);
+        });
+    int started = 0;
+    while (started < wanted && gate->arrived.tryAcquire(1, kPoolThreadStartMs))
+        ++started;
+    gate->leave.release(wanted);
+    return started;
+}
 } // namespace
 
 void guardDescriptors() {
@@ -36,6 +81,31 @@ void guardDescriptors() {
     }
     if (files.rlim_cur < kFewDescriptors)
         QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
+bool guardThreads() {
+    if (!threadsScarce())
+        return true;
+    pthread_attr_t small;
+    if (::pthread_attr_init(&small) == 0) {
+        ::pthread_attr_setstacksize(&small, kScarceStack);
+        ::pthread_setattr_default_np(&small);
+        ::pthread_attr_destroy(&small);
+    }
+    // Qt's drawing hands parts of a large picture to its pool and waits for
+    // them: a pool thread that could not be started would keep the window
+    // waiting for good. So the pool's threads are started now, kept for the
+    // program's life, and never more of them asked for; a thread that did
+    // not come up counts against that number.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    pool.setStackSize(static_cast<uint>(kScarceStack));
+    pool.setExpiryTimeout(-1);
+    const int wanted = std::min(kScarcePoolThreads, std::max(1, pool.maxThreadCount()));
+    pool.setMaxThreadCount(wanted);
+    if (startPoolThreads(pool, wanted) > 0)
+        return true;
+    std::fprintf(stderr, "mrkuz: no thread can be started; the game needs one\n");
+    return false;
 }
 
 bool displayIsUsable() {

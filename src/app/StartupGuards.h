@@ -10,6 +10,13 @@ namespace mrkuz {
 // Qt's pool of helper threads is kept small.
 void guardDescriptors();
 
+// Before the application exists, where the limits set on the program make
+// starting a thread likely to fail: threads are given small stacks, and Qt's
+// pool of helper threads is started now and never grows, so that no drawing
+// waits on a thread that could not start. False, having said so in one line,
+// when not one thread can be started.
+bool guardThreads();
+
 // After the application exists: whether the program can draw on its screen
 // (16 bits a pixel or more). When it cannot, says so in one line on stderr.
 bool displayIsUsable();
