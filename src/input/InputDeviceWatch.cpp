@@ -19,8 +19,8 @@ InputDeviceWatch::InputDeviceWatch(const QString& folder, QObject* parent)
     fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (fd_ < 0)
         return;
-    folderWatch_ =
-        ::inotify_add_watch(fd_, QFile::encodeName(folder_).constData(), kDeviceEvents | IN_ONLYDIR);
+    folderWatch_ = ::inotify_add_watch(fd_, QFile::encodeName(folder_).constData(),
+                                       kDeviceEvents | IN_ONLYDIR);
     if (folderWatch_ < 0) {
         ::close(fd_);
         fd_ = -1;
@@ -39,8 +39,9 @@ InputDeviceWatch::~InputDeviceWatch() {
 
 void InputDeviceWatch::watchByIdFolder() {
     if (byIdWatch_ < 0)
-        byIdWatch_ = ::inotify_add_watch(fd_, QFile::encodeName(folder_ + QStringLiteral("/by-id")).constData(),
-                                         kDeviceEvents | IN_ONLYDIR);
+        byIdWatch_ = ::inotify_add_watch(
+            fd_, QFile::encodeName(folder_ + QStringLiteral("/by-id")).constData(),
+            kDeviceEvents | IN_ONLYDIR);
 }
 
 void InputDeviceWatch::read() {
