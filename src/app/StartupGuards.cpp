@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <malloc.h>
 #include <memory>
 #include <pthread.h>
 #include <sys/resource.h>
@@ -86,6 +87,10 @@ void guardDescriptors() {
 bool guardThreads() {
     if (!threadsScarce())
         return true;
+    // Each thread that allocates would otherwise reserve an arena of its
+    // own, 64 MiB of address space apiece.
+    if (limited(RLIMIT_AS) || limited(RLIMIT_DATA))
+        ::mallopt(M_ARENA_MAX, 1);
     pthread_attr_t small;
     if (::pthread_attr_init(&small) == 0) {
         ::pthread_attr_setstacksize(&small, kScarceStack);
