@@ -65,22 +65,27 @@ changes_from() {
     return 1
 }
 
-# The hero walks, and P then lays the pause's veil over the window (most of
-# its pixels change) and P again lifts it.
+# P lays the pause's veil over the window (most of its pixels change) and P
+# again lifts it.
+pauses() {
+    import -window "$win" "$work/playing.png"
+    local pixels
+    pixels=$(identify -format '%[fx:w*h]' "$work/playing.png")
+    xdotool key p
+    changes_from "$work/playing.png" $((pixels / 3)) || fail "$1: P showed no veil"
+    sleep 0.3
+    import -window "$win" "$work/veiled.png"
+    xdotool key p
+    changes_from "$work/veiled.png" $((pixels / 3)) || fail "$1: P again left the veil"
+}
+
+# The hero walks, and P then shows the veil.
 walks_and_pauses() {
     import -window "$win" "$work/standing.png"
     press Right 6
     changes_from "$work/standing.png" || fail "$1: the hero did not walk"
     sleep 0.5
-    import -window "$win" "$work/walked.png"
-    local pixels
-    pixels=$(identify -format '%[fx:w*h]' "$work/walked.png")
-    xdotool key p
-    changes_from "$work/walked.png" $((pixels / 3)) || fail "$1: P showed no veil"
-    sleep 0.3
-    import -window "$win" "$work/veiled.png"
-    xdotool key p
-    changes_from "$work/veiled.png" $((pixels / 3)) || fail "$1: P again left the veil"
+    pauses "$1"
 }
 
 peak_kb() { awk '/VmHWM/ { print $2 }' "/proc/$1/status"; }
@@ -298,5 +303,74 @@ kill -0 "$pid" 2>/dev/null || fail "a restarted sound server: the game ended"
 stop_game
 kill "$pulse" 2>/dev/null || true
 ok "a sound server killed mid-cue and started again: the next cue reaches it"
+
+# 9. SIGTERM, SIGINT and SIGHUP end the game as Ctrl+Q does: a window the
+#    player moved comes back there next time; the game dies of the signal.
+place() { # -> "X Y" of the window
+    xdotool getwindowgeometry --shell "$win" | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } END { print x, y }'
+}
+dir=$(game_dir signals)
+step=0
+for signal in TERM INT HUP; do
+    step=$((step + 1))
+    export XDG_CONFIG_HOME=$work/config-$signal
+    (cd / && exec "$dir/mrkuz" >"$work/signal.log" 2>&1) &
+    pid=$!
+    wait_window "SIG$signal"
+    xdotool windowmove --sync "$win" $((100 + 40 * step)) $((90 + 30 * step))
+    sleep 0.5
+    moved=$(place)
+    status=0
+    kill -s "$signal" "$pid"
+    wait "$pid" || status=$?
+    [[ $status == $((128 + $(kill -l "$signal"))) ]] || fail "SIG$signal: exit status $status"
+    (cd / && exec "$dir/mrkuz" >"$work/signal.log" 2>&1) &
+    pid=$!
+    wait_window "SIG$signal, again"
+    [[ $(place) == "$moved" ]] || fail "SIG$signal: the window came back at $(place), not $moved"
+    stop_game
+    unset XDG_CONFIG_HOME
+    ok "SIG$signal: the moved window comes back at $moved"
+done
+
+# 10. The player's odd settings and outputs: absurd scale factors give the
+#     window at its size with one line; an SDL whose loading never ends
+#     keeps neither the window nor the hero; --version into a full disk
+#     fails.
+dir=$(game_dir scaled with-sound)
+for factor in QT_SCALE_FACTOR=100 QT_SCALE_FACTOR=nan QT_SCREEN_SCALE_FACTORS=50; do
+    (cd / && exec env "$factor" "$dir/mrkuz" >"$work/scale.out" 2>"$work/scale.err") &
+    pid=$!
+    wait_window "$factor"
+    read -r width height < <(xdotool getwindowgeometry --shell "$win" |
+        awk -F= '/^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 } END { print w, h }')
+    ((width < 1024 && height < 768)) || fail "$factor: a window of ${width}x$height"
+    stop_game
+    grep -q "^mrkuz: ${factor%%=*}='${factor#*=}' is ignored" "$work/scale.err" ||
+        fail "$factor: $(<"$work/scale.err")"
+    ok "$factor: a window of ${width}x$height and '$(head -n1 "$work/scale.err")'"
+done
+
+dir=$(game_dir stuck-sdl with-sound)
+mkdir "$dir/lib"
+printf '#include <unistd.h>\n__attribute__((constructor)) static void never(void) { for (;;) pause(); }\n' |
+    cc -shared -fPIC -x c -o "$dir/lib/libSDL2-2.0.so.0" -
+(cd / && LD_LIBRARY_PATH=$dir/lib exec "$dir/mrkuz" >"$work/stuck.log" 2>&1) &
+pid=$!
+wait_window "an SDL that never loads"
+walk_to_the_computer
+expect_box "an SDL that never loads" # the hero walked to the computer for it
+pauses "an SDL that never loads"
+kill -0 "$pid" 2>/dev/null || fail "an SDL that never loads: the game ended"
+stop_game
+ok "an SDL whose loading never ends: the hero walks to the computer, one box, P shows the veil"
+
+for option in --version --help; do
+    status=0
+    "$bin/mrkuz" "$option" >/dev/full 2>"$work/full.err" || status=$?
+    [[ $status != 0 && $(<"$work/full.err") == "mrkuz: cannot write to standard output"* ]] ||
+        fail "$option into /dev/full: status $status, '$(<"$work/full.err")'"
+    ok "$option into /dev/full: status $status, '$(<"$work/full.err")'"
+done
 
 echo "hostile start: $passed passed, 0 failed"
