@@ -253,10 +253,12 @@ while IFS='|' read -r name limit who; do
     kill -0 "$pid" 2>/dev/null || { cat "$work/threads.log" >&2; fail "$name: the game ended"; }
     stop_game
     ok "$name: the hero walks and P shows the veil"
-done <<EOF2
-ulimit -v 300 MB|-v 307200|root
-ulimit -u 12|-u 12|player
-EOF2
+done < <(
+    # (Sanitizer builds reserve address space of their own; a limit on it
+    # breaks them.)
+    ldd "$bin/mrkuz" | grep -q libasan || echo 'ulimit -v 300 MB|-v 307200|root'
+    echo 'ulimit -u 12|-u 12|player'
+)
 
 # 8. A real sound server killed in the middle of a cue and started again:
 #    the next cue reaches it.
@@ -300,7 +302,11 @@ sleep 1
 xdotool key Right
 heard || { cat "$work/restart.log" >&2; fail "a restarted sound server: the next cue is not heard"; }
 kill -0 "$pid" 2>/dev/null || fail "a restarted sound server: the game ended"
-stop_game
+# Ctrl+Q with the output open: a clean end (in a sanitizer build: no leak).
+status=0
+xdotool key ctrl+q
+wait "$pid" || status=$?
+[[ $status == 0 ]] || { cat "$work/restart.log" >&2; fail "a restarted sound server: Ctrl+Q ends with $status"; }
 kill "$pulse" 2>/dev/null || true
 ok "a sound server killed mid-cue and started again: the next cue reaches it"
 
