@@ -63,6 +63,40 @@ int startPoolThreads(QThreadPool& pool, int wanted) {
     gate->leave.release(wanted);
     return started;
 }
+
+// The least stack a thread of the game's is given: a small limit on the
+// stack (ulimit -s) would otherwise be every new thread's size as well, too
+// small for the font configuration, say. (Threads' stacks are not held to
+// that limit; only the main thread's is.)
+constexpr rlim_t kLeastThreadStack = 1u << 20;
+
+// The main thread's stack the window needs (its drawing goes deepest),
+// with room to spare.
+constexpr rlim_t kLeastMainStack = 128u << 10;
+
+// False, having said so, when the main thread's stack is too small.
+bool guardStacks() {
+    rlimit stack{};
+    if (::getrlimit(RLIMIT_STACK, &stack) != 0 || stack.rlim_cur >= kLeastThreadStack)
+        return true;
+    if (stack.rlim_cur < stack.rlim_max) { // the main thread's too, as far as allowed
+        stack.rlim_cur = std::min<rlim_t>(stack.rlim_max, kLeastThreadStack);
+        ::setrlimit(RLIMIT_STACK, &stack);
+    }
+    if (stack.rlim_cur < kLeastMainStack) {
+        std::fprintf(stderr, "mrkuz: a stack of %lu KiB is too small; the game needs %lu KiB\n",
+                     static_cast<unsigned long>(stack.rlim_cur >> 10),
+                     static_cast<unsigned long>(kLeastMainStack >> 10));
+        return false;
+    }
+    pthread_attr_t least;
+    if (::pthread_attr_init(&least) == 0) {
+        ::pthread_attr_setstacksize(&least, kLeastThreadStack);
+        ::pthread_setattr_default_np(&least);
+        ::pthread_attr_destroy(&least);
+    }
+    return true;
+}
 } // namespace
 
 void guardDescriptors() {
@@ -85,6 +119,8 @@ void guardDescriptors() {
 }
 
 bool guardThreads() {
+    if (!guardStacks())
+        return false;
     if (!threadsScarce())
         return true;
     // Each thread that allocates would otherwise reserve an arena of its

@@ -56,7 +56,11 @@ void onCrash(int signal) {
     }
     static const char line[] = "mrkuz: the program failed while the toolkit was starting\n";
     writeAll(STDERR_FILENO, line, sizeof line - 1);
-    std::signal(signal, SIG_DFL);
+    // Whoever handled it before (a sanitizer, say) has its say; else the
+    // program dies of it.
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+        if (kCrashSignals[i] == signal)
+            ::sigaction(signal, &before[i], nullptr);
     std::raise(signal);
 }
 
@@ -78,7 +82,7 @@ ToolkitStart::ToolkitStart() {
     struct sigaction action {};
     action.sa_handler = onCrash;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_ONSTACK | SA_RESETHAND;
+    action.sa_flags = SA_ONSTACK;
     for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
         ::sigaction(kCrashSignals[i], &action, &before[i]);
 }

@@ -371,6 +371,15 @@ kill -0 "$pid" 2>/dev/null || fail "an SDL that never loads: the game ended"
 stop_game
 ok "an SDL whose loading never ends: the hero walks to the computer, one box, P shows the veil"
 
+# A stack too small for the window (ulimit -s sets the hard limit too): one
+# line and status 1, not a crash.
+status=0
+(cd / && ulimit -s 64 && exec "$bin/mrkuz" >"$work/stack.out" 2>"$work/stack.err") || status=$?
+[[ $status == 1 && $(wc -l <"$work/stack.err") == 1 ]] &&
+    grep -q '^mrkuz: a stack of 64 KiB is too small' "$work/stack.err" ||
+    fail "ulimit -s 64: status $status, '$(<"$work/stack.err")'"
+ok "ulimit -s 64: '$(<"$work/stack.err")'"
+
 for option in --version --help; do
     status=0
     "$bin/mrkuz" "$option" >/dev/full 2>"$work/full.err" || status=$?
