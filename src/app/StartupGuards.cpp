@@ -6,13 +6,18 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <fcntl.h>
 #include <malloc.h>
 #include <memory>
+#include <mutex>
 #include <pthread.h>
 #include <sys/resource.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace mrkuz {
 
@@ -28,7 +33,12 @@ constexpr rlim_t kFewDescriptors = 256;
 // files and convert pictures: none goes deep).
 constexpr std::size_t kScarceStack = 1u << 20;
 // ... and Qt's pool keeps this many threads, started before the window.
-constexpr int kScarcePoolThreads = 2;
+constexpr int kScarcePoolThreads = 1;
+// Threads the toolkit cannot do without once the window is up (its event
+// reader, its bus connection's, its pool's) and one spare for the game's
+// own passing ones: where fewer can run at once, the toolkit would sooner or
+// later wait for good on one that never started.
+constexpr int kLeastThreads = 4;
 // How long a pool thread has to come up.
 constexpr int kPoolThreadStartMs = 1000;
 
@@ -42,6 +52,32 @@ bool limited(int resource) {
 bool threadsScarce() {
     return limited(RLIMIT_AS) || limited(RLIMIT_DATA) ||
            (::geteuid() != 0 && limited(RLIMIT_NPROC));
+}
+
+// How many threads besides this one can run at once, up to `wanted`.
+int threadsToBeHad(int wanted) {
+    std::mutex lock;
+    std::condition_variable go;
+    bool done = false;
+    std::vector<std::thread> started;
+    for (int i = 0; i < wanted; ++i) {
+        try {
+            started.emplace_back([&] {
+                std::unique_lock held(lock);
+                go.wait(held, [&] { return done; });
+            });
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    {
+        const std::lock_guard guard(lock);
+        done = true;
+    }
+    go.notify_all();
+    for (std::thread& thread : started)
+        thread.join();
+    return static_cast<int>(started.size());
 }
 
 // Starts up to `wanted` threads of the pool and has them wait for work;
@@ -123,6 +159,11 @@ bool guardThreads() {
         return false;
     if (!threadsScarce())
         return true;
+    if (const int threads = threadsToBeHad(kLeastThreads); threads < kLeastThreads) {
+        std::fprintf(stderr, "mrkuz: only %d more threads can be started; the game needs %d\n",
+                     threads, kLeastThreads);
+        return false;
+    }
     // Each thread that allocates would otherwise reserve an arena of its
     // own, 64 MiB of address space apiece.
     if (limited(RLIMIT_AS) || limited(RLIMIT_DATA))
@@ -133,11 +174,17 @@ bool guardThreads() {
         ::pthread_setattr_default_np(&small);
         ::pthread_attr_destroy(&small);
     }
+    return true;
+}
+
+bool guardThreadPool() {
+    if (!threadsScarce())
+        return true;
     // Qt's drawing hands parts of a large picture to its pool and waits for
     // them: a pool thread that could not be started would keep the window
-    // waiting for good. So the pool's threads are started now, kept for the
-    // program's life, and never more of them asked for; a thread that did
-    // not come up counts against that number.
+    // waiting for good. So the pool's thread is started now, once the
+    // toolkit has its own, kept for the program's life, and no more are
+    // asked for; one that did not come up would still count as busy.
     QThreadPool& pool = *QThreadPool::globalInstance();
     pool.setStackSize(static_cast<uint>(kScarceStack));
     pool.setExpiryTimeout(-1);
@@ -145,7 +192,7 @@ bool guardThreads() {
     pool.setMaxThreadCount(wanted);
     if (startPoolThreads(pool, wanted) > 0)
         return true;
-    std::fprintf(stderr, "mrkuz: no thread can be started; the game needs one\n");
+    std::fprintf(stderr, "mrkuz: no thread can be started for drawing; the game needs one\n");
     return false;
 }
 

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
         const mrkuz::ToolkitStart starting;
         app.emplace(argc, argv);
     }
-    if (!mrkuz::displayIsUsable())
+    if (!mrkuz::displayIsUsable() || !mrkuz::guardThreadPool())
         return 1;
     QApplication::setApplicationName(QStringLiteral("MrKuz"));
     // Ties the window to its menu entry (and so its icon) on Wayland.

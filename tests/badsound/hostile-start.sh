@@ -260,6 +260,15 @@ done < <(
     echo 'ulimit -u 12|-u 12|player'
 )
 
+# Too few processes for the toolkit's own threads: one line and status 1,
+# never a window that waits for good.
+status=0
+(cd / && ulimit -u 3 && XAUTHORITY=$work/xauth exec "${as_player[@]}" "$dir/mrkuz" \
+    >"$work/threads.out" 2>"$work/threads.err") || status=$?
+[[ $status == 1 ]] && grep -q '^mrkuz: only [0-9]* more threads can be started' "$work/threads.err" ||
+    fail "ulimit -u 3: status $status, '$(<"$work/threads.err")'"
+ok "ulimit -u 3: '$(grep '^mrkuz:' "$work/threads.err")'"
+
 # 8. A real sound server killed in the middle of a cue and started again:
 #    the next cue reaches it.
 pulse_home=$work/pulse-home
