@@ -110,6 +110,16 @@ constexpr rlim_t kLeastThreadStack = 1u << 20;
 // with room to spare.
 constexpr rlim_t kLeastMainStack = 128u << 10;
 
+// The stack every thread started from now on reserves.
+void setThreadStack(std::size_t size) {
+    pthread_attr_t attributes;
+    if (::pthread_attr_init(&attributes) == 0) {
+        ::pthread_attr_setstacksize(&attributes, size);
+        ::pthread_setattr_default_np(&attributes);
+        ::pthread_attr_destroy(&attributes);
+    }
+}
+
 // False, having said so, when the main thread's stack is too small.
 bool guardStacks() {
     rlimit stack{};
@@ -125,12 +135,7 @@ bool guardStacks() {
                      static_cast<unsigned long>(kLeastMainStack >> 10));
         return false;
     }
-    pthread_attr_t least;
-    if (::pthread_attr_init(&least) == 0) {
-        ::pthread_attr_setstacksize(&least, kLeastThreadStack);
-        ::pthread_setattr_default_np(&least);
-        ::pthread_attr_destroy(&least);
-    }
+    setThreadStack(kLeastThreadStack);
     return true;
 }
 } // namespace
@@ -159,20 +164,15 @@ bool guardThreads() {
         return false;
     if (!threadsScarce())
         return true;
-    if (const int threads = threadsToBeHad(kLeastThreads); threads < kLeastThreads) {
-        std::fprintf(stderr, "mrkuz: only %d more threads can be started; the game needs %d\n",
-                     threads, kLeastThreads);
-        return false;
-    }
     // Each thread that allocates would otherwise reserve an arena of its
     // own, 64 MiB of address space apiece.
     if (limited(RLIMIT_AS) || limited(RLIMIT_DATA))
         ::mallopt(M_ARENA_MAX, 1);
-    pthread_attr_t small;
-    if (::pthread_attr_init(&small) == 0) {
-        ::pthread_attr_setstacksize(&small, kScarceStack);
-        ::pthread_setattr_default_np(&small);
-        ::pthread_attr_destroy(&small);
+    setThreadStack(kScarceStack);
+    if (const int threads = threadsToBeHad(kLeastThreads); threads < kLeastThreads) {
+        std::fprintf(stderr, "mrkuz: only %d more threads can be started; the game needs %d\n",
+                     threads, kLeastThreads);
+        return false;
     }
     return true;
 }
