@@ -1,8 +1,7 @@
 #include "Settings.h"
 
-#include "CommandLine.h"
+#include "ViewSizes.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +21,7 @@ namespace {
 const QString kViewPercent = QStringLiteral("view/size");
 const QString kFullScreen = QStringLiteral("view/fullscreen");
 const QString kPlace = QStringLiteral("view/place");
+const QString kLargest = QStringLiteral("largest");
 const QString kMuted = QStringLiteral("sound/mute");
 const QString kVolume = QStringLiteral("sound/volume");
 
@@ -114,9 +114,10 @@ Settings loadSettings(const QString& file) {
     const QSettings ini(file, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
         return settings; // unreadable or not an INI file: all of it is ignored
-    if (const auto percent = number(ini, kViewPercent);
-        percent && std::find(std::begin(kViewPercents), std::end(kViewPercents), *percent) !=
-                       std::end(kViewPercents))
+    if (ini.value(kViewPercent).toString().trimmed() == kLargest)
+        settings.viewPercent = kLargestView;
+    else if (const auto percent = number(ini, kViewPercent);
+             percent && *percent != kLargestView && isViewSize(*percent))
         settings.viewPercent = *percent;
     if (const auto full = flag(ini, kFullScreen))
         settings.fullScreen = *full;
@@ -148,7 +149,8 @@ bool saveSettings(const Settings& settings, const QString& file) {
         {kMuted, iniValue(settings.muted)},
         {kVolume, QString::number(settings.volume)},
         {kFullScreen, iniValue(settings.fullScreen)},
-        {kViewPercent, QString::number(settings.viewPercent)},
+        {kViewPercent,
+         settings.viewPercent == kLargestView ? kLargest : QString::number(settings.viewPercent)},
     };
     if (settings.windowPlace)
         values.append({kPlace, QStringLiteral("%1, %2")
