@@ -39,6 +39,8 @@ public:
         std::shared_ptr<CueFileReader> reader;
         // How long the window's thread waits for a file.
         std::chrono::milliseconds readDeadline{300};
+        // How long the window's thread waits for SDL to load, the first time.
+        std::chrono::milliseconds libraryDeadline{2000};
         // The largest cue file, in bytes, and the longest sound, in seconds.
         std::size_t fileBudget = 4u << 20;
         double soundBudgetSeconds = 60.0;
@@ -119,10 +121,12 @@ public:
 
 private:
     CueBytes readFile(const std::string& path);
-    // Asks the output's thread to open the output again; true when it has to be woken.
-    static bool reopenIfClosed(Output& o);
+    // Asks the output's thread (under the output's lock) to open the output
+    // again if it is closed, or to try again if there was none before `now`'s retry time.
+    static void reopenIfClosed(Output& o, Clock::time_point now);
 
     Settings settings_;
+    bool libraryLate_ = false;
     std::shared_ptr<Output> output_;
     std::shared_ptr<Reading> reading_;
 };
