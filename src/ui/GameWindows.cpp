@@ -21,6 +21,20 @@ void GameWindows::createDialogs() {
     aboutBox_ = std::make_unique<TAboutBox>(&MainForm);
     reklama_ = std::make_unique<TReklama>(aboutBox_.get(), &MainForm);
     okBottomDlg_ = std::make_unique<TOKBottomDlg>(&MainForm);
+    // The dialogs come at the size the game is shown at; one open when the
+    // player changes the size follows at once.
+    const auto scale = [form = &MainForm] { return form->viewScale(); };
+    for (TFixedDialog* dialog : dialogs())
+        dialog->setScaleSource(scale);
+    QObject::connect(&MainForm, &TMainForm::viewChanged, &MainForm, [this] {
+        for (TFixedDialog* dialog : dialogs())
+            if (dialog->isVisible())
+                dialog->followScale();
+    });
+}
+
+std::array<TFixedDialog*, 3> GameWindows::dialogs() const {
+    return {aboutBox_.get(), reklama_.get(), okBottomDlg_.get()};
 }
 
 TAboutBox& GameWindows::AboutBox() {

@@ -6,6 +6,7 @@
 #include "OKBottomDlg.h"
 #include "Reklama.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ public:
 
 private:
     void createDialogs();
+    std::array<TFixedDialog*, 3> dialogs() const;
 
     // Declared after the main window, their parent, so they go first.
     std::unique_ptr<TAboutBox> aboutBox_;

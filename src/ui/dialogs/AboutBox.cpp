@@ -64,13 +64,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     Comments->setFixedWidth(137);
     Comments->setFixedHeight(Comments->heightForWidth(137));
 
-    const qreal ratio = pictureRatio();
     ImageSource = new TImage(TImage::Placing::Plain, QRect(274, 7, 60, 2700), Panel1);
-    ImageSource->setPictureSource([ratio] {
-        return prepared(QStringLiteral(":/art/dialogs/AboutStrip.svg"), QSize(60, 2700), ratio)
-            .toImage()
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    });
+    setStripSource();
     ImageSource->hide();
     ImageTarget = new TImage(TImage::Placing::Plain, QRect(21, 24, 60, 60), Panel1);
     connect(ImageTarget, &TImage::clicked, this, &TAboutBox::Panel1Click);
@@ -112,6 +107,30 @@ TAboutBox::TAboutBox(QWidget* parent)
         object->setObjectName(QLatin1String(controlName));
 }
 
+void TAboutBox::setStripSource() {
+    ImageSource->setPictureSource([this] {
+        return scaledPicture(QStringLiteral(":/art/dialogs/AboutStrip.svg"), QSize(60, 2700))
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    });
+}
+
+void TAboutBox::rescaled() {
+    // The strip is rasterised anew for the scale; the work picture follows,
+    // the frame shown last shown again from it, and OK stays on its side.
+    setStripSource();
+    if (!AniBitmap.isNull()) {
+        newWorkPicture();
+        if (shownFrame_ > 0)
+            copyFrame(shownFrame_);
+    }
+    placeButtons();
+}
+
+void TAboutBox::placeButtons() {
+    BitBtn1->move(scaled(okOnRight_ ? ReklamaLeft : OkLeft), BitBtn1->y());
+    BitBtn2->move(scaled(okOnRight_ ? OkLeft : ReklamaLeft), BitBtn2->y());
+}
+
 void TAboutBox::setAdvertisement(TReklama* reklama) {
     reklama_ = reklama;
 }
@@ -151,12 +170,20 @@ void TAboutBox::Timer1Timer() {
     if (AniBitmap.isNull()) // a tick before the box was ever active
         newWorkPicture();
     ++AniFrame;
-    // Copy frame AniFrame of the strip into the work picture's top-left corner,
-    // pixel for pixel, at the pictures' device pixel ratio.
+    copyFrame(AniFrame);
+    if (AniFrame > 43) {
+        AniFrame = 0;
+        Timer1->stop();
+    }
+}
+
+void TAboutBox::copyFrame(int frame) {
+    // Copy the strip's frame into the work picture's top-left corner, pixel
+    // for pixel, at the pictures' device pixel ratio.
     const QImage& strip = ImageSource->picture();
     const qreal ratio = strip.devicePixelRatio();
     const int rows = qRound(AniFrameHeight * ratio);
-    const int top = qRound(AniFrame * AniFrameHeight * ratio);
+    const int top = qRound(frame * AniFrameHeight * ratio);
     const int bytes = qRound(AniFrameWidth * ratio) * (strip.depth() / 8);
     for (int row = 0; row < rows; ++row) {
         if (top + row >= strip.height() || row >= AniBitmap.height())
@@ -164,11 +191,8 @@ void TAboutBox::Timer1Timer() {
         std::memcpy(AniBitmap.scanLine(row), strip.constScanLine(top + row),
                     std::min<qsizetype>(bytes, AniBitmap.bytesPerLine()));
     }
+    shownFrame_ = frame;
     ImageTarget->setPicture(AniBitmap);
-    if (AniFrame > 43) {
-        AniFrame = 0;
-        Timer1->stop();
-    }
 }
 
 void TAboutBox::Panel1Click() {
@@ -177,13 +201,8 @@ void TAboutBox::Panel1Click() {
 
 void TAboutBox::BitBtn1Click() {
     // The OK button never closes the box: it trades places with "Reklama".
-    if (BitBtn1->x() == OkLeft) {
-        BitBtn1->move(ReklamaLeft, BitBtn1->y());
-        BitBtn2->move(OkLeft, BitBtn2->y());
-    } else {
-        BitBtn1->move(OkLeft, BitBtn1->y());
-        BitBtn2->move(ReklamaLeft, BitBtn2->y());
-    }
+    okOnRight_ = BitBtn1->x() == scaled(OkLeft);
+    placeButtons();
 }
 
 void TAboutBox::BitBtn2Click() {

@@ -56,6 +56,7 @@ public slots:
     void BitBtn2Click();
 
 protected:
+    void rescaled() override;
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -63,9 +64,14 @@ protected:
 private:
     void enableTimer();
     void newWorkPicture();
+    void copyFrame(int frame);
+    void setStripSource();
+    void placeButtons();
 
     QPointer<TReklama> reklama_;
     bool pressed_ = false;
+    int shownFrame_ = 0;     // the strip's frame the work picture holds
+    bool okOnRight_ = false; // OK has traded places with "Reklama"
 };
 
 } // namespace mrkuz::ui

@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "Picture.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -16,8 +17,11 @@
 #include <QShowEvent>
 #include <QStringList>
 #include <QStyle>
+#include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace mrkuz::ui {
@@ -31,6 +35,10 @@ Qt::WindowFlags flagsFor(TFixedDialog::TitleBar titleBar) {
     return flags;
 }
 
+// Where a bitmap button keeps what its glyph is made from.
+constexpr const char* kGlyphResource = "mrkuzGlyphResource";
+constexpr const char* kGlyphSize = "mrkuzGlyphSize";
+
 // A left click is a press and a release of the left button on the same control.
 bool isLeftPress(const QMouseEvent* event) {
     return event->button() == Qt::LeftButton;
@@ -40,6 +48,38 @@ bool isLeftClickRelease(const QWidget* widget, const QMouseEvent* event, bool pr
     return pressed && event->button() == Qt::LeftButton &&
            widget->rect().contains(event->position().toPoint());
 }
+
+// A size limit of the layout at a scale: one the control's own size set stays
+// its scaled size exactly; no limit stays none.
+int scaledLimit(int limit, int laidOut, int scaledLength, qreal scale) {
+    if (limit == laidOut)
+        return scaledLength;
+    if (limit <= 0 || limit >= QWIDGETSIZE_MAX)
+        return limit;
+    return qRound(limit * scale);
+}
+
+QFont scaledFont(QFont font, qreal scale) {
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    if (font.letterSpacingType() == QFont::AbsoluteSpacing && font.letterSpacing() != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * scale);
+    return font;
+}
+
+// A rectangle of the layout at a scale, its edges rounded, so that controls
+// that touch at 100 % still touch.
+QRect scaledRect(const QRect& rect, qreal scale) {
+    const int left = qRound(rect.x() * scale), top = qRound(rect.y() * scale);
+    return QRect(left, top, qRound((rect.x() + rect.width()) * scale) - left,
+                 qRound((rect.y() + rect.height()) * scale) - top);
+}
+
+// The window system's frame round a dialog not shown yet, for judging what
+// fits: a title bar and thin borders.
+constexpr QMargins kAssumedFrame(4, 30, 4, 4);
 
 } // namespace
 
@@ -72,7 +112,114 @@ QString TFixedDialog::readOut() const {
     return texts.join(QStringLiteral(". "));
 }
 
+void TFixedDialog::followScale() {
+    if (scaleSource_)
+        setViewScale(scaleSource_());
+}
+
+qreal TFixedDialog::fittingScale(qreal wanted) const {
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return wanted;
+    QMargins frame = kAssumedFrame;
+    if (windowHandle() && isVisible() && !windowHandle()->frameMargins().isNull())
+        frame = windowHandle()->frameMargins();
+    const QSize room = where->availableGeometry().size().shrunkBy(frame);
+    return std::min({wanted, qreal(room.width()) / baseSize_.width(),
+                     qreal(room.height()) / baseSize_.height()});
+}
+
+void TFixedDialog::rememberLayout() {
+    if (!layout_.empty())
+        return;
+    baseSize_ = size();
+    baseFont_ = font();
+    // The dialog's own controls and those inside its panels; the insides of
+    // composite controls lay themselves out.
+    QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (TPanel* panel : findChildren<TPanel*>(Qt::FindDirectChildrenOnly))
+        controls << panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        LaidOut laidOut{control,
+                        control->geometry(),
+                        control->minimumSize(),
+                        control->maximumSize(),
+                        std::nullopt,
+                        {},
+                        control->property(kGlyphResource).toString(),
+                        control->property(kGlyphSize).toSize()};
+        if (control->testAttribute(Qt::WA_SetFont))
+            laidOut.ownFont = control->font();
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            laidOut.iconSize = button->iconSize();
+        layout_.push_back(std::move(laidOut));
+    }
+}
+
+void TFixedDialog::setViewScale(qreal wanted) {
+    if (layout_.empty() && qFuzzyCompare(wanted, 1.0))
+        return; // as laid out
+    rememberLayout();
+    const qreal steps = std::floor(std::max(1.0, fittingScale(wanted)) / kScaleStep + 1e-6);
+    const qreal scale = std::max(1.0, steps * kScaleStep);
+    if (qFuzzyCompare(scale, scale_))
+        return;
+    scale_ = scale;
+    const auto at = [scale](QSize laidOut) {
+        return QSize(qRound(laidOut.width() * scale), qRound(laidOut.height() * scale));
+    };
+    setFixedSize(at(baseSize_));
+    setFont(scaledFont(baseFont_, scale));
+    for (const LaidOut& laidOut : layout_) {
+        QWidget* control = laidOut.control;
+        if (!control)
+            continue;
+        if (laidOut.ownFont)
+            control->setFont(scaledFont(*laidOut.ownFont, scale));
+        const QRect place = scaledRect(laidOut.geometry, scale);
+        control->setMinimumSize(
+            scaledLimit(laidOut.minimum.width(), laidOut.geometry.width(), place.width(), scale),
+            scaledLimit(laidOut.minimum.height(), laidOut.geometry.height(), place.height(),
+                        scale));
+        control->setMaximumSize(
+            scaledLimit(laidOut.maximum.width(), laidOut.geometry.width(), place.width(), scale),
+            scaledLimit(laidOut.maximum.height(), laidOut.geometry.height(), place.height(),
+                        scale));
+        control->setGeometry(place);
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            button->setIconSize(at(laidOut.iconSize));
+            if (!laidOut.glyphResource.isEmpty())
+                button->setIcon(QIcon(
+                    QPixmap::fromImage(scaledPicture(laidOut.glyphResource, laidOut.glyphSize))));
+        }
+    }
+    rescaled();
+    if (isVisible())
+        keepOnScreen();
+}
+
+void TFixedDialog::keepOnScreen() {
+    const QScreen* where = screen();
+    if (!where)
+        return;
+    const QRect room = where->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint corner = frame.topLeft();
+    corner.setX(std::max(room.left(), std::min(corner.x(), room.right() + 1 - frame.width())));
+    corner.setY(std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - frame.height())));
+    if (corner != frame.topLeft())
+        move(corner);
+}
+
+QImage TFixedDialog::scaledPicture(const QString& svgResource, QSize size) const {
+    const qreal screenRatio = pictureRatio();
+    QImage picture = preparedImage(svgResource, size, screenRatio * scale_);
+    picture.setDevicePixelRatio(screenRatio);
+    return picture;
+}
+
 void TFixedDialog::present() {
+    followScale();
     const QString description = readOut();
     if (accessibleDescription() != description)
         setAccessibleDescription(description);
@@ -119,6 +266,8 @@ QPushButton* TFixedDialog::makeBitmapButton(const QString& caption, const QStrin
                                             QSize glyphSize, const QRect& geometry) {
     auto* button = new QPushButton(caption, this);
     button->setGeometry(geometry);
+    button->setProperty(kGlyphResource, glyphResource);
+    button->setProperty(kGlyphSize, glyphSize);
     button->setIcon(QIcon(prepared(glyphResource, glyphSize, pictureRatio())));
     button->setIconSize(glyphSize);
     return button;

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QPushButton;
 
@@ -40,13 +45,38 @@ public:
     // Whether the dialog has been placed on its screen yet (its first showing).
     bool hasBeenPlaced() const { return placed_; }
 
+    // Where the dialog reads the size the game is shown at (1 is the size it
+    // was laid out for). It takes that size each time it opens, and at once
+    // when followScale() is called while it is open.
+    void setScaleSource(std::function<qreal()> source) { scaleSource_ = std::move(source); }
+    void followScale();
+
+    // Shows the dialog `scale` times as large: its client area, its controls'
+    // places and sizes, its fonts and its pictures, rasterised for that size.
+    // The scale is taken in steps of kScaleStep and no larger than lets the
+    // dialog fit its screen's free area.
+    void setViewScale(qreal scale);
+    // The scale the dialog is shown at now.
+    qreal viewScale() const { return scale_; }
+
+    static constexpr qreal kScaleStep = 0.05;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-    // The device pixel ratio the dialog's pictures are rasterised for.
+    // The device pixel ratio of the dialog's screen.
     qreal pictureRatio() const;
+    // A vector picture laid out at `size`, rasterised for the dialog's scale:
+    // it measures `size` times the scale, in the screen's logical pixels.
+    QImage scaledPicture(const QString& svgResource, QSize size) const;
+    // A length of the layout at the dialog's scale.
+    int scaled(int length) const { return qRound(length * scale_); }
+
+    // Called after the dialog has taken a new scale, for what the common
+    // scaling cannot know (work pictures, text layout details).
+    virtual void rescaled() {}
 
     // A push button with a picture left of its caption, like the toolkit's
     // bitmap buttons.
@@ -54,7 +84,26 @@ protected:
                                   QSize glyphSize, const QRect& geometry);
 
 private:
+    // A control as it was laid out for 100 %.
+    struct LaidOut {
+        QPointer<QWidget> control;
+        QRect geometry;
+        QSize minimum, maximum;
+        std::optional<QFont> ownFont;
+        QSize iconSize;
+        QString glyphResource;
+        QSize glyphSize;
+    };
+    void rememberLayout();
+    void keepOnScreen();
+    qreal fittingScale(qreal wanted) const;
+
     bool placed_ = false;
+    qreal scale_ = 1.0;
+    std::function<qreal()> scaleSource_;
+    QSize baseSize_;
+    QFont baseFont_;
+    std::vector<LaidOut> layout_;
 };
 
 // A bevel: a graphic control that only draws an outline and lets clicks

@@ -46,6 +46,9 @@ const QStringList& descriptionLines() {
     return lines;
 }
 
+// Between the text box's edges and its text.
+constexpr int kTextMargin = 2;
+
 } // namespace
 
 TOKBottomDlg::TOKBottomDlg(QWidget* parent)
@@ -65,9 +68,7 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent)
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setWordWrapMode(QTextOption::WordWrap);
-    Memo1->document()->setDocumentMargin(2);
-    // Tab stops every eight average characters, as in a plain edit box.
-    Memo1->setTabStopDistance(8 * QFontMetrics(Memo1->font()).averageCharWidth());
+    layOutText();
     // The text is shown disabled; the platform's greyed-out text would be hard
     // to read, so it gets a dark grey on the dialog's face colour.
     QPalette memoPalette = Memo1->palette();
@@ -89,6 +90,16 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent)
              {Memo1, "Memo1"},
          })
         object->setObjectName(QLatin1String(controlName));
+}
+
+void TOKBottomDlg::layOutText() {
+    Memo1->document()->setDocumentMargin(scaled(kTextMargin));
+    // Tab stops every eight average characters, as in a plain edit box.
+    Memo1->setTabStopDistance(8 * QFontMetrics(Memo1->font()).averageCharWidth());
+}
+
+void TOKBottomDlg::rescaled() {
+    layOutText();
 }
 
 QString TOKBottomDlg::readOut() const {

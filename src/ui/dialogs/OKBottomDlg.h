@@ -23,6 +23,12 @@ public:
 
 public slots:
     void OKBtnClick();
+
+protected:
+    void rescaled() override;
+
+private:
+    void layOutText();
 };
 
 } // namespace mrkuz::ui

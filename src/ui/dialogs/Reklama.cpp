@@ -28,9 +28,7 @@ TReklama::TReklama(TAboutBox* aboutBox, QWidget* parent)
     : TFixedDialog(QStringLiteral("Reklama"), QSize(593, 441), TitleBar::CloseButtonOnly, parent),
       aboutBox_(aboutBox) {
     Image1 = new TImage(TImage::Placing::Centred, QRect(40, 32, 280, 377), this);
-    const QString tv = QStringLiteral(":/art/dialogs/ReklamaImage1.svg");
-    Image1->setPictureSource(
-        [tv, ratio = pictureRatio()] { return prepared(tv, ownSize(tv), ratio).toImage(); });
+    setTvSource();
 
     Label1 = makeCentredLabel(QStringLiteral("KuzSoft"), serifFont(48), 32, this);
     Label2 = makeCentredLabel(QStringLiteral("Usługi komputerowe"), sansFont(23), 96, this);
@@ -70,6 +68,17 @@ TReklama::TReklama(TAboutBox* aboutBox, QWidget* parent)
              {BitBtn1, "BitBtn1"},
          })
         object->setObjectName(QLatin1String(controlName));
+}
+
+void TReklama::setTvSource() {
+    Image1->setPictureSource([this] {
+        const QString tv = QStringLiteral(":/art/dialogs/ReklamaImage1.svg");
+        return scaledPicture(tv, ownSize(tv));
+    });
+}
+
+void TReklama::rescaled() {
+    setTvSource();
 }
 
 void TReklama::BitBtn1Click() {

@@ -40,7 +40,12 @@ public:
 public slots:
     void BitBtn1Click();
 
+protected:
+    void rescaled() override;
+
 private:
+    void setTvSource();
+
     QPointer<TAboutBox> aboutBox_;
 };
 
