@@ -96,6 +96,20 @@ private slots:
         QCOMPARE(w->MainForm.findChildren<TAboutBox*>().size(), 1);
     }
 
+    // A dialog opened from the menus comes at the size the game is shown at;
+    // one open when the player picks another size follows at once.
+    void theDialogsComeAtTheGamesSizeAndFollowItWhileOpen() {
+        w->MainForm.setViewPercent(125);
+        QCOMPARE(w->MainForm.viewScale(), 1.25);
+        menuItem(w->MainForm, "Pomoc2")->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(&w->OKBottomDlg()));
+        QCOMPARE(w->OKBottomDlg().size(), QSize(631, 578));
+        w->MainForm.findChild<QAction*>(QStringLiteral("Widok100"))->trigger();
+        QCOMPARE(w->MainForm.viewScale(), 1.0);
+        QCOMPARE(w->OKBottomDlg().size(), QSize(505, 462));
+        QCOMPARE(w->AboutBox().size(), QSize(266, 225));
+    }
+
     void keysReachTheActiveDialogNotTheHero() {
         menuItem(w->MainForm, "Pomoc2")->trigger();
         QTRY_COMPARE(QApplication::activeWindow(), &w->OKBottomDlg());
