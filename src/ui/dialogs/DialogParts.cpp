@@ -35,6 +35,18 @@ Qt::WindowFlags flagsFor(TFixedDialog::TitleBar titleBar) {
     return flags;
 }
 
+// Sets the painter to draw a control in the pixels of the dialog's layout
+// (its lines as thick as the dialog is large) and returns the control's size
+// in them.
+QSize inLayoutPixels(const QWidget& control, QPainter& painter) {
+    const auto* dialog = qobject_cast<const TFixedDialog*>(control.window());
+    const qreal scale = dialog ? dialog->viewScale() : 1.0;
+    if (qFuzzyCompare(scale, 1.0))
+        return control.size();
+    painter.scale(scale, scale);
+    return QSize(qRound(control.width() / scale), qRound(control.height() / scale));
+}
+
 // Where a bitmap button keeps what its glyph is made from.
 constexpr const char* kGlyphResource = "mrkuzGlyphResource";
 constexpr const char* kGlyphSize = "mrkuzGlyphSize";
@@ -59,9 +71,11 @@ int scaledLimit(int limit, int laidOut, int scaledLength, qreal scale) {
     return qRound(limit * scale);
 }
 
+// A font at a scale, rounded down to whole pixels so that a text does not
+// outgrow the box laid out for it.
 QFont scaledFont(QFont font, qreal scale) {
     if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+        font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * scale + 1e-6))));
     else
         font.setPointSizeF(font.pointSizeF() * scale);
     if (font.letterSpacingType() == QFont::AbsoluteSpacing && font.letterSpacing() != 0)
@@ -186,6 +200,16 @@ void TFixedDialog::setViewScale(qreal wanted) {
             scaledLimit(laidOut.maximum.height(), laidOut.geometry.height(), place.height(),
                         scale));
         control->setGeometry(place);
+        // A one-line text that the rounding of its letters made wider than
+        // its box takes the room it needs rather than lose its end.
+        if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap()) {
+            const int needed = label->sizeHint().width();
+            if (needed > label->width()) {
+                label->setMaximumWidth(std::max(label->maximumWidth(), needed));
+                label->setMinimumWidth(needed);
+                label->resize(needed, label->height());
+            }
+        }
         if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             button->setIconSize(at(laidOut.iconSize));
             if (!laidOut.glyphResource.isEmpty())
@@ -283,10 +307,11 @@ TBevel::TBevel(Shape shape, const QRect& geometry, QWidget* parent)
 
 void TBevel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const QSize laidOut = inLayoutPixels(*this, painter);
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor highlight = palette().color(QPalette::Light);
-    const int right = width() - 1;
-    const int bottom = height() - 1;
+    const int right = laidOut.width() - 1;
+    const int bottom = laidOut.height() - 1;
     if (shape_ == Shape::Frame) {
         painter.setPen(shadow);
         painter.drawRect(0, 0, right - 1, bottom - 1);
@@ -312,8 +337,10 @@ void TPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor highlight = palette().color(QPalette::Light);
+    const QSize laidOut = inLayoutPixels(*this, painter);
     const auto edges = [&](int inset, const QColor& topLeft, const QColor& bottomRight) {
-        const int l = inset, t = inset, r = width() - 1 - inset, b = height() - 1 - inset;
+        const int l = inset, t = inset, r = laidOut.width() - 1 - inset,
+                  b = laidOut.height() - 1 - inset;
         painter.setPen(topLeft);
         painter.drawLine(l, t, r, t);
         painter.drawLine(l, t, l, b);
