@@ -213,13 +213,56 @@ void markChanges(QWidget& widget, std::span<const Control> layers, const GameSta
     }
 }
 
+void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture, const QRegion& dirty) {
+    // A picture made for the screen's pixels lands on them one to one: its
+    // pixels are copied (or blended over) from the screen pixel nearest its
+    // corner, with the painter's scale taken off, one rectangle of the part
+    // to be drawn at a time, unsmoothed. Drawn through the scale, smoothed,
+    // or through a clip of several rectangles, every pixel would go through
+    // Qt's general path, sampled anew and handed to Qt's pool of threads,
+    // though nothing about it changes.
+    const qreal ratio = picture.devicePixelRatio();
+    const QTransform device = painter.deviceTransform();
+    const bool plainScale = device.type() <= QTransform::TxScale &&
+                            qFuzzyCompare(device.m11(), ratio) &&
+                            qFuzzyCompare(device.m22(), ratio);
+    const QImage pixels = picture.toImage(); // shares the pixmap's pixels
+    const int bytesPerPixel = pixels.depth() / 8;
+    if (!plainScale || bytesPerPixel < 1) {
+        painter.drawPixmap(at, picture);
+        return;
+    }
+    // The painter's own transform times what lies below it (the view's
+    // device, the screen's ratio) makes the device transform; only the
+    // painter's own is replaced, so that the two together only move.
+    const QTransform below = painter.worldTransform().inverted() * device;
+    const QPoint corner = device.map(QPointF(at)).toPoint();
+    const QRect whole(corner, pixels.size());
+    painter.save();
+    painter.setWorldTransform(below.inverted());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const QRect& logical : dirty& QRect(at, picture.deviceIndependentSize().toSize())) {
+        const QRect part = device.mapRect(QRectF(logical)).toAlignedRect() & whole;
+        if (part.isEmpty())
+            continue;
+        const QPoint from = part.topLeft() - corner;
+        const QImage piece(pixels.constScanLine(from.y()) + from.x() * bytesPerPixel, part.width(),
+                           part.height(), pixels.bytesPerLine(), pixels.format());
+        painter.save();
+        painter.setClipRect(part, Qt::IntersectClip);
+        painter.drawImage(part.topLeft(), piece);
+        painter.restore();
+    }
+    painter.restore();
+}
+
 void paintControls(QPainter& painter, std::span<const Control> layers, const GameState& state,
                    PictureStore& pictures, const QRegion& dirty) {
     for (const Control& c : layers) {
         const ControlView view = viewOf(c, state, pictures);
         if (view.drawn && dirty.intersects(view.rect))
-            painter.drawPixmap(view.rect.topLeft(),
-                               pictures.pixmap(*view.picture, view.rect.size()));
+            drawPicture(painter, view.rect.topLeft(),
+                        pictures.pixmap(*view.picture, view.rect.size()), dirty);
     }
 }
 

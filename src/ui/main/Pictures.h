@@ -95,6 +95,10 @@ ControlView viewOf(const Control& control, const GameState& state, const Picture
 void markChanges(QWidget& widget, std::span<const Control> layers, const GameState& before,
                  const GameState& now, const PictureStore& pictures);
 
+// Draws the part inside `dirty` of `picture`, made at the painter's scale,
+// with its corner at `at`.
+void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture, const QRegion& dirty);
+
 // Draws the controls of `layers`, bottom first, that reach into `dirty`.
 void paintControls(QPainter& painter, std::span<const Control> layers, const GameState& state,
                    PictureStore& pictures, const QRegion& dirty);
