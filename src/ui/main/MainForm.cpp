@@ -195,7 +195,7 @@ void TMainForm::mirror() {
     // it every part of the window marked so far), and must then draw what is
     // marked as it is now, not as it was.
     const GameState before = std::exchange(mirrored_, now);
-    scene_->showChanges(before, now);
+    scene_->showChanges(now);
     panel1_->showChanges(before, now);
     spoken_->showChanges(before, now);
     use_->setEnabled(now.useEnabled);

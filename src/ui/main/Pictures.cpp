@@ -199,17 +199,25 @@ std::optional<ShownControl> shownControl(Obj obj, std::span<const Control> layer
     return std::nullopt;
 }
 
-void markChanges(QWidget& widget, std::span<const Control> layers, const GameState& before,
-                 const GameState& now, const PictureStore& pictures) {
-    for (const Control& c : layers) {
-        const ControlView was = viewOf(c, before, pictures);
-        const ControlView is = viewOf(c, now, pictures);
+ShownViews::ShownViews(std::span<const Control> layers, const GameState& shown,
+                       const PictureStore& pictures)
+    : layers_(layers) {
+    views_.reserve(layers.size());
+    for (const Control& c : layers)
+        views_.push_back(viewOf(c, shown, pictures));
+}
+
+void ShownViews::markChanges(QWidget& widget, const GameState& now, const PictureStore& pictures) {
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        ControlView is = viewOf(layers_[i], now, pictures);
+        ControlView& was = views_[i];
         if (was == is)
             continue;
         if (was.drawn)
             widget.update(was.rect);
         if (is.drawn)
             widget.update(is.rect);
+        was = is;
     }
 }
 

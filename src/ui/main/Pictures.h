@@ -90,10 +90,22 @@ struct ControlView {
 
 ControlView viewOf(const Control& control, const GameState& state, const PictureStore& pictures);
 
-// Marks for repainting, on `widget`, the old and the new place of every
-// control of `layers` that looks different in `now` than it did in `before`.
-void markChanges(QWidget& widget, std::span<const Control> layers, const GameState& before,
-                 const GameState& now, const PictureStore& pictures);
+// What every control of some layers draws in the state last shown, kept so
+// that a new state costs one view a control, not two.
+class ShownViews {
+public:
+    ShownViews(std::span<const Control> layers, const GameState& shown,
+               const PictureStore& pictures);
+
+    // Marks for repainting, on `widget`, the old and the new place of every
+    // control that looks different in `now` than in the state last shown,
+    // and keeps the views of `now`.
+    void markChanges(QWidget& widget, const GameState& now, const PictureStore& pictures);
+
+private:
+    std::span<const Control> layers_;
+    std::vector<ControlView> views_;
+};
 
 // Draws the part inside `dirty` of `picture`, made at the painter's scale,
 // with its corner at `at`.
