@@ -8,7 +8,7 @@ namespace mrkuz {
 
 // What the player asked for on the command line.
 struct Options {
-    std::optional<int> viewPercent; // --size
+    std::optional<int> viewPercent; // --size (kLargestView: the largest that fits)
     bool fullScreen = false;        // --fullscreen
     bool mute = false;              // --mute
 };
@@ -23,9 +23,6 @@ struct CommandLine {
     QString error;
     Options options;
 };
-
-// The view sizes the game offers, in percent of its own size.
-inline constexpr int kViewPercents[] = {100, 150, 200, 300};
 
 // Reads the program's arguments (the program's name first). Needs no
 // application object, so it runs before any window system is opened.

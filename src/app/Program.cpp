@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 namespace mrkuz {
 
@@ -54,6 +56,8 @@ private:
 } // namespace
 
 Program::Program() : windows(sound, errorBox, soundDir()) {
+    // The error box comes at the size the game is shown at.
+    errorBox.setScale([this] { return windows.MainForm.viewScale(); });
     // The sound menu's choice only changes what is heard, never which cues
     // are opened.
     auto& form = windows.MainForm;
@@ -81,8 +85,23 @@ void Program::keepSettings(const Options& options, const QString& file) {
     settingsFile_ = file;
     settings = loadSettings(file);
     ui::TMainForm& form = windows.MainForm;
-    if (settings.windowPlace && onAScreen(*settings.windowPlace))
+    // A place on no screen (a monitor since unplugged) is forgotten.
+    if (settings.windowPlace && !onAScreen(*settings.windowPlace))
+        settings.windowPlace.reset();
+    if (settings.windowPlace)
         form.restorePlace(*settings.windowPlace);
+    // A size asked for on the command line that the screen cannot take is
+    // told of, once; the largest that fits is shown.
+    if (options.viewPercent)
+        QObject::connect(&form, &ui::TMainForm::viewShrunk, &form,
+                         [told = false](int asked, int shown) mutable {
+                             if (std::exchange(told, true))
+                                 return;
+                             std::fprintf(stderr,
+                                          "mrkuz: --size %d does not fit the screen; showing "
+                                          "%d %%\n",
+                                          asked, shown);
+                         });
     form.setViewPercent(options.viewPercent.value_or(settings.viewPercent));
     form.setFullScreenView(options.fullScreen || settings.fullScreen);
     form.setVolumePercent(settings.volume);
@@ -95,7 +114,7 @@ void Program::keepSettings(const Options& options, const QString& file) {
     });
 
     QObject::connect(&form, &ui::TMainForm::viewChanged, &form, [this] {
-        settings.viewPercent = windows.MainForm.viewPercent();
+        settings.viewPercent = windows.MainForm.viewChoice();
         settings.fullScreen = windows.MainForm.fullScreenView();
         save();
     });
