@@ -139,7 +139,7 @@ void TMainForm::preparePictures() {
 void TMainForm::preparePicture(Obj picture, QSize size) {
     idle::later([form = QPointer<TMainForm>(this), picture, size] {
         if (form)
-            form->pictures_.pixmap(picture, size);
+            form->pictures_.prepare(picture, size);
     });
 }
 

@@ -2,9 +2,13 @@
 
 #include "Picture.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QResource>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 
@@ -29,6 +33,8 @@ QString PictureStore::prerenderedOwnSizes() {
 }
 
 PictureStore::PictureStore(qreal devicePixelRatio) : dpr_(devicePixelRatio) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        screenOf16Bits_ = screen->depth() == 16;
     // The build wrote down every picture's own size ("ImageDom 745 486" a
     // line); without that list each drawing is asked.
     const QResource list(prerenderedOwnSizes());
@@ -68,9 +74,40 @@ QImage unpacked(Obj picture, QSize size, qreal ratio) {
     }
 }
 
+// The picture at 32 bits a pixel, converted in strips small enough that Qt
+// converts each on this thread rather than on its pool of threads.
+QImage widened(const QImage& image) {
+    QImage wide(image.size(), QImage::Format_RGB32);
+    if (wide.isNull())
+        return image;
+    wide.setDevicePixelRatio(image.devicePixelRatio());
+    constexpr int kStripPixels = 60'000;
+    const int rows = std::max(1, kStripPixels / std::max(1, image.width()));
+    const auto lineBytes = std::size_t(image.width()) * 4;
+    for (int y = 0; y < image.height(); y += rows) {
+        const int height = std::min(rows, image.height() - y);
+        const QImage strip(image.constScanLine(y), image.width(), height, image.bytesPerLine(),
+                           image.format());
+        const QImage converted = strip.convertToFormat(QImage::Format_RGB32);
+        for (int line = 0; line < height; ++line)
+            std::memcpy(wide.scanLine(y + line), converted.constScanLine(line), lineBytes);
+    }
+    return wide;
+}
+
 } // namespace
 
 const QPixmap& PictureStore::pixmap(Obj picture, QSize size) {
+    QPixmap& pixmap = unpackedPixmap(picture, size);
+    if (!screenOf16Bits_ && !pixmap.isNull()) {
+        const QImage image = pixmap.toImage(); // shares the pixels
+        if (image.format() == QImage::Format_RGB16)
+            pixmap = QPixmap::fromImage(widened(image), Qt::NoFormatConversion);
+    }
+    return pixmap;
+}
+
+QPixmap& PictureStore::unpackedPixmap(Obj picture, QSize size) {
     takeUnpacked();
     const Key key{picture, size.width(), size.height()};
     auto it = cache_.find(key);
