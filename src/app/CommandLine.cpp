@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Quoted.h"
 #include "ViewSizes.h"
 #include "WindowKeys.h"
 
@@ -12,7 +13,8 @@ namespace mrkuz {
 namespace {
 
 const QString kUsage =
-    QStringLiteral("Usage: mrkuz [--help] [--version] [--size PERCENT] [--fullscreen] [--mute]\n");
+    QStringLiteral("Usage: mrkuz [--help] [--version] [--size PERCENT] [--fullscreen] [--mute]\n"
+                   "             [--audio-guide]\n");
 
 const QString kHelp =
     QStringLiteral("Mr Kuz: get Mr Kuz ready for work and out of the house in time.\n"
@@ -24,7 +26,9 @@ const QString kHelp =
                    "                        300 percent, or at the largest size that fits\n"
                    "                        (largest)\n"
                    "  -f, --fullscreen      fill the screen with the game\n"
-                   "      --mute            start with the sound off\n");
+                   "      --mute            start with the sound off\n"
+                   "      --audio-guide     play the sounds to walk by (for players who cannot\n"
+                   "                        see the screen)\n");
 
 // The options, each with its short form (none: '\0') and whether it takes a
 // value.
@@ -35,7 +39,7 @@ struct Option {
 };
 constexpr Option kOptions[] = {
     {'h', "help", false},       {'v', "version", false}, {'s', "size", true},
-    {'f', "fullscreen", false}, {'\0', "mute", false},
+    {'f', "fullscreen", false}, {'\0', "mute", false},   {'\0', "audio-guide", false},
 };
 
 CommandLine failure(const QString& why) {
@@ -44,6 +48,14 @@ CommandLine failure(const QString& why) {
     result.exitCode = 2;
     result.error = QStringLiteral("mrkuz: %1\nTry 'mrkuz --help'.\n").arg(why);
     return result;
+}
+
+// What the player typed, as an error line shows it between its quotes:
+// escaped and cut short, so that neither a terminal's control sequences nor
+// a page of text reach the terminal through it.
+QString shown(const QString& typed) {
+    const std::string text = quoted(typed.toLocal8Bit().toStdString());
+    return QString::fromStdString(text.substr(1, text.size() - 2));
 }
 
 // The long option a name stands for: the whole name, or a beginning that
@@ -109,12 +121,14 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             result.options.fullScreen = true;
         else if (name == QLatin1String("mute"))
             result.options.mute = true;
+        else if (name == QLatin1String("audio-guide"))
+            result.options.audioGuide = true;
         else if (name == QLatin1String("size")) {
             const auto percent = sizeOf(value);
             if (!percent)
                 return failure(QStringLiteral("invalid size '%1' for '%2' (100, 125, 150, "
                                               "175, 200, 250, 300 or largest)")
-                                   .arg(value, written));
+                                   .arg(shown(value), written));
             result.options.viewPercent = *percent;
         }
         return std::nullopt;
@@ -124,7 +138,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         if (optionsEnd || arg == QLatin1String("-") || !arg.startsWith(QLatin1Char('-')))
-            return failure(QStringLiteral("unexpected argument '%1'").arg(arg));
+            return failure(QStringLiteral("unexpected argument '%1'").arg(shown(arg)));
         if (arg == QLatin1String("--")) {
             optionsEnd = true;
             continue;
@@ -135,8 +149,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             bool ambiguous = false;
             const Option* option = longOption(name, &ambiguous);
             if (!option)
-                return failure(ambiguous ? QStringLiteral("option '--%1' is ambiguous").arg(name)
-                                         : QStringLiteral("unknown option '--%1'").arg(name));
+                return failure(ambiguous
+                                   ? QStringLiteral("option '--%1' is ambiguous").arg(shown(name))
+                                   : QStringLiteral("unknown option '--%1'").arg(shown(name)));
             const QString written = QStringLiteral("--") + QLatin1String(option->longName);
             QString value;
             if (option->takesValue) {
@@ -159,7 +174,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         for (qsizetype at = 1; at < arg.size(); ++at) {
             const Option* option = shortOption(arg[at]);
             if (!option)
-                return failure(QStringLiteral("unknown option '-%1'").arg(arg[at]));
+                return failure(QStringLiteral("unknown option '-%1'").arg(shown(arg[at])));
             const QString written = QStringLiteral("-") + arg[at];
             QString value;
             if (option->takesValue) {

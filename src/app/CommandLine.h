@@ -11,6 +11,7 @@ struct Options {
     std::optional<int> viewPercent; // --size (kLargestView: the largest that fits)
     bool fullScreen = false;        // --fullscreen
     bool mute = false;              // --mute
+    bool audioGuide = false;        // --audio-guide
 };
 
 // The outcome of reading the command line: either the game runs with the

@@ -65,6 +65,15 @@ Program::Program() : windows(sound, errorBox, soundDir()) {
                      [this, &form] { sound.setVolume(form.muted() ? 0 : form.volumePercent()); });
     sound.setVolume(form.muted() ? 0 : form.volumePercent());
     QObject::connect(&gamepad, &input::Gamepad::startPressed, &form, &ui::TMainForm::Label1Click);
+    form.setGuidePlayer(guideSounds);
+    // The sounds to walk by are read the first time the guide is turned on.
+    const auto loadGuide = [this, &form] {
+        if (form.audioGuide() && !guideLoaded_) {
+            guideLoaded_ = true;
+            sound.loadGuideSounds(soundDir());
+        }
+    };
+    QObject::connect(&form, &ui::TMainForm::guideChanged, &form, loadGuide);
 }
 
 void Program::start() {
@@ -78,7 +87,10 @@ void Program::start() {
     // Qt's pool threads convert the pictures unpacked around the first
     // frame and then have nothing to do; they go after two seconds instead
     // of thirty, rather than each waking once more in the idle game.
-    QThreadPool::globalInstance()->setExpiryTimeout(2000);
+    // (Where threads are scarce, the pool keeps its threads for good: see
+    // guardThreads().)
+    if (QThreadPool::globalInstance()->expiryTimeout() >= 0)
+        QThreadPool::globalInstance()->setExpiryTimeout(2000);
 }
 
 void Program::keepSettings(const Options& options, const QString& file) {
@@ -106,7 +118,18 @@ void Program::keepSettings(const Options& options, const QString& file) {
     form.setFullScreenView(options.fullScreen || settings.fullScreen);
     form.setVolumePercent(settings.volume);
     form.setMuted(options.mute || settings.muted);
+    form.setAudioGuide(options.audioGuide || settings.audioGuide);
+    form.setBeacon(settings.beacon);
+    if (form.audioGuide()) {
+        guideLoaded_ = true;
+        sound.loadGuideSounds(soundDir());
+    }
 
+    QObject::connect(&form, &ui::TMainForm::guideChanged, &form, [this] {
+        settings.audioGuide = windows.MainForm.audioGuide();
+        settings.beacon = windows.MainForm.beacon();
+        save();
+    });
     QObject::connect(&form, &ui::TMainForm::soundChanged, &form, [this] {
         settings.muted = windows.MainForm.muted();
         settings.volume = windows.MainForm.volumePercent();

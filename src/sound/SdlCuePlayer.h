@@ -2,6 +2,7 @@
 
 #include "CueFileReader.h"
 #include "CuePlayer.h"
+#include "GuideSound.h"
 
 #include <chrono>
 #include <cstddef>
@@ -38,6 +39,8 @@ public:
         std::shared_ptr<CueFileReader> reader;
         // How long the window's thread waits for a file.
         std::chrono::milliseconds readDeadline{300};
+        // How long the window's thread waits for SDL to load, the first time.
+        std::chrono::milliseconds libraryDeadline{2000};
         // The largest cue file, in bytes, and the longest sound, in seconds.
         std::size_t fileBudget = 4u << 20;
         double soundBudgetSeconds = 60.0;
@@ -73,6 +76,14 @@ public:
     // Starts the loaded sound from its beginning and returns at once. Does
     // nothing when no sound is loaded; silent when there is no output.
     void play() override;
+
+    // Reads the sounds to walk by (guide-*.wav) from `soundDir`; one that
+    // cannot be read stays silent.
+    void loadGuideSounds(std::string_view soundDir);
+
+    // Starts a sound to walk by over whatever the channel plays, `pan` from
+    // -1 (left) to 1 (right), `rate` 1 as recorded; returns at once.
+    void playGuide(GuideSound sound, double pan, double rate);
 
     // The loudness of every cue from now on, 0 (muted: files are still
     // opened and checked) to 100 (as recorded, the default).
@@ -110,8 +121,12 @@ public:
 
 private:
     CueBytes readFile(const std::string& path);
+    // Asks the output's thread (under the output's lock) to open the output
+    // again if it is closed, or to try again if there was none before `now`'s retry time.
+    static void reopenIfClosed(Output& o, Clock::time_point now);
 
     Settings settings_;
+    bool libraryLate_ = false;
     std::shared_ptr<Output> output_;
     std::shared_ptr<Reading> reading_;
 };

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Display.h"
 #include "Program.h"
+#include "ScaleFactors.h"
 #include "Settings.h"
 #include "ViewSizes.h"
 #include "WindowKeys.h"
@@ -53,6 +54,8 @@ private slots:
             << QStringList{"--size=150", "--mute"} << true << 0 << 150 << false << true << "";
         QTest::newRow("-s 300 -f")
             << QStringList{"-s", "300", "-f"} << true << 0 << 300 << true << false << "";
+        QTest::newRow("--audio-guide")
+            << QStringList{"--audio-guide"} << true << 0 << 0 << false << false << "";
         QTest::newRow("-s200") << QStringList{"-s200"} << true << 0 << 200 << false << false << "";
         QTest::newRow("-fs 125") << QStringList{"-fs", "125"} << true << 0 << 125 << true << false
                                  << "";
@@ -83,6 +86,17 @@ private slots:
                                         << false << "mrkuz: option '--size' requires an argument\n";
         QTest::newRow("an argument")
             << QStringList{"game.sav"} << false << 2 << 0 << false << false << "game.sav";
+        QTest::newRow("a size with a terminal's control sequence is shown escaped")
+            << QStringList{"--size", "\x1b[2Jbig"} << false << 2 << 0 << false << false
+            << "invalid size '\\x1B[2Jbig' for '--size'";
+        QTest::newRow("a long size is shown cut short")
+            << QStringList{"--size", QString(100000, QLatin1Char('9'))} << false << 2 << 0 << false
+            << false << "invalid size '" + QString(40, QLatin1Char('9')) + "...' for '--size'";
+        QTest::newRow("an argument with a control character is shown escaped")
+            << QStringList{"a\rb"} << false << 2 << 0 << false << false << "'a\\x0Db'";
+        QTest::newRow("an unknown option with a control sequence is shown escaped")
+            << QStringList{"--\x1b]0;owned\x07"} << false << 2 << 0 << false << false
+            << "mrkuz: unknown option '--\\x1B]0;owned\\x07'\n";
     }
     void theCommandLineIsReadIntoOptionsOrAnExit() {
         QFETCH(QStringList, args);
@@ -98,6 +112,7 @@ private slots:
         QCOMPARE(line.options.viewPercent.value_or(0), percent);
         QCOMPARE(line.options.fullScreen, fullScreen);
         QCOMPARE(line.options.mute, mute);
+        QCOMPARE(line.options.audioGuide, args.contains("--audio-guide"));
         if (exitCode != 0) {
             QVERIFY(line.output.isEmpty());
             QVERIFY2(line.error.contains(printed), qPrintable(line.error));
@@ -107,6 +122,41 @@ private slots:
         } else {
             QVERIFY(line.error.isEmpty());
             QVERIFY2(line.output.contains(printed), qPrintable(line.output));
+        }
+    }
+
+    void scaleFactorsOutOfRangeAreDroppedWithALine_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("kept");
+        const QByteArray one = "QT_SCALE_FACTOR";
+        const QByteArray screens = "QT_SCREEN_SCALE_FACTORS";
+        QTest::newRow("2") << one << QByteArray("2") << true;
+        QTest::newRow("0.5 and 8, the ends") << screens << QByteArray("0.5;8") << true;
+        QTest::newRow("screens by name") << screens << QByteArray("HDMI-1=1.5;DP-2=2") << true;
+        QTest::newRow("100") << one << QByteArray("100") << false;
+        QTest::newRow("0") << one << QByteArray("0") << false;
+        QTest::newRow("nan") << one << QByteArray("nan") << false;
+        QTest::newRow("inf") << one << QByteArray("inf") << false;
+        QTest::newRow("a word") << one << QByteArray("big") << false;
+        QTest::newRow("0.25") << one << QByteArray("0.25") << false;
+        QTest::newRow("one screen of 50") << screens << QByteArray("1;50") << false;
+        QTest::newRow("a named screen of 0") << screens << QByteArray("DP-1=0") << false;
+    }
+    void scaleFactorsOutOfRangeAreDroppedWithALine() {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, value);
+        QFETCH(bool, kept);
+        qputenv(name.constData(), value);
+        const QStringList lines = dropUnusableScaleFactors();
+        QCOMPARE(qEnvironmentVariableIsSet(name.constData()), kept);
+        qunsetenv(name.constData());
+        if (kept) {
+            QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
+        } else {
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines[0].startsWith("mrkuz: " + name + "='" + value + "' is ignored"),
+                     qPrintable(lines[0]));
         }
     }
 
@@ -158,6 +208,8 @@ private slots:
         s.fullScreen = true;
         s.muted = true;
         s.volume = 35;
+        s.audioGuide = true;
+        s.beacon = true;
         s.windowPlace = QPoint(120, 80);
         QVERIFY(saveSettings(s, file()));
         QCOMPARE(loadSettings(file()), s);
@@ -206,12 +258,73 @@ private slots:
         QCOMPARE(read.fullScreen, false);
         QCOMPARE(read.muted, false);
         QCOMPARE(read.volume, 100);
+        QCOMPARE(read.audioGuide, false);
         QCOMPARE(read.windowPlace, std::optional<QPoint>());
         // And the next save writes a good file over it.
         Settings s;
         s.viewPercent = 150;
         QVERIFY(saveSettings(s, file()));
         QCOMPARE(loadSettings(file()), s);
+    }
+
+    void aFileOverTheCapIsNotReadAndTheNextSaveReplacesIt() {
+        QByteArray big = "[view]\nsize=200\n";
+        big.append(QByteArray(64 * 1024, ';')).append("\n[sound]\nvolume=30\n");
+        write(big);
+        QCOMPARE(loadSettings(file()), Settings());
+        write("[view]\nsize=200\n");
+        QCOMPARE(loadSettings(file()).viewPercent, 200); // the same, small, is read
+    }
+
+    void theSettingsFileIsInAHomeOrNowhere_data() {
+        QTest::addColumn<QByteArray>("configHome");
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QString>("expected"); // "HOME" stands for the test's home
+        QTest::newRow("XDG_CONFIG_HOME")
+            << QByteArray("/x/conf") << QByteArray("HOME") << "/x/conf/mrkuz/mrkuz.ini";
+        QTest::newRow("a relative XDG_CONFIG_HOME is ignored")
+            << QByteArray("conf") << QByteArray("HOME") << "HOME/.config/mrkuz/mrkuz.ini";
+        QTest::newRow("an empty XDG_CONFIG_HOME is ignored")
+            << QByteArray("") << QByteArray("HOME") << "HOME/.config/mrkuz/mrkuz.ini";
+        QTest::newRow("a home of / is no home") << QByteArray() << QByteArray("/") << "";
+        QTest::newRow("a home that is not there is no home")
+            << QByteArray() << QByteArray("/nonexistent/home") << "";
+    }
+    void theSettingsFileIsInAHomeOrNowhere() {
+        QFETCH(QByteArray, configHome);
+        QFETCH(QByteArray, home);
+        QFETCH(QString, expected);
+        const QByteArray keptConfig = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray keptHome = qgetenv("HOME");
+        const QByteArray testHome = config.path().toLocal8Bit();
+        qputenv("XDG_CONFIG_HOME", configHome);
+        qputenv("HOME", home == "HOME" ? testHome : home);
+        const QString found = settingsFile();
+        qputenv("XDG_CONFIG_HOME", keptConfig);
+        qputenv("HOME", keptHome);
+        QCOMPARE(found, QString(expected).replace(QLatin1String("HOME"), config.path()));
+    }
+
+    void savingRemovesTheScratchFilesOfSavesThatWereKilled() {
+        write("");
+        const QString dead = QStringLiteral("%1.%2.new").arg(file()).arg(0x7ffffff0);
+        const QString alive = QStringLiteral("%1.%2.new").arg(file()).arg(::getppid());
+        const QString unnamedOld = file() + ".Ab12Cd";
+        const QString unnamedNew = file() + ".Xy34Zw";
+        for (const QString& name : {dead, dead + ".lock", dead + ".AbCdEf", alive, alive + ".lock",
+                                    unnamedOld, unnamedNew})
+            QVERIFY(QFile(name).open(QIODevice::WriteOnly));
+        QFile old(unnamedOld);
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                QFileDevice::FileModificationTime));
+        old.close();
+        QVERIFY(saveSettings(Settings(), file()));
+        QCOMPARE(QDir(config.filePath(QStringLiteral("mrkuz"))).entryList(QDir::Files),
+                 (QStringList{"mrkuz.ini", QFileInfo(alive).fileName(),
+                              QFileInfo(alive).fileName() + ".lock", "mrkuz.ini.Xy34Zw"}));
+        for (const QString& name : {alive, alive + ".lock", unnamedNew})
+            QFile::remove(name);
     }
 
     void aFolderWhereTheFileShouldBeIsNoCrash() {
@@ -283,6 +396,32 @@ private slots:
         again.keepSettings({}, file());
         QCOMPARE(again.volume(), 40);
         QVERIFY(again.muted());
+    }
+
+    void theSoundsToWalkByAreOffUntilAskedForAndThenKept() {
+        {
+            Program p;
+            p.keepSettings({}, file());
+            QVERIFY(!p.windows.MainForm.audioGuide());
+            QVERIFY(!p.windows.MainForm.beacon());
+            p.windows.MainForm.findChild<QAction*>(QStringLiteral("DzwiekiOrientacyjne"))
+                ->trigger();
+            p.windows.MainForm.findChild<QAction*>(QStringLiteral("SygnalCelu"))->trigger();
+        }
+        {
+            Program again;
+            again.keepSettings({}, file());
+            QVERIFY(again.windows.MainForm.audioGuide());
+            QVERIFY(again.windows.MainForm.beacon());
+            again.windows.MainForm.findChild<QAction*>(QStringLiteral("DzwiekiOrientacyjne"))
+                ->trigger();
+        }
+        Options asked;
+        asked.audioGuide = true; // --audio-guide
+        Program once;
+        once.keepSettings(asked, file());
+        QVERIFY(once.windows.MainForm.audioGuide());
+        QVERIFY(!loadSettings(file()).audioGuide);
     }
 };
 

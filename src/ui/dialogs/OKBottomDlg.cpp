@@ -91,6 +91,10 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent)
         object->setObjectName(QLatin1String(controlName));
 }
 
+QString TOKBottomDlg::readOut() const {
+    return Memo1->toPlainText();
+}
+
 void TOKBottomDlg::OKBtnClick() {
     hide();
 }

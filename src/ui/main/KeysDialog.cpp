@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -26,6 +27,11 @@ KeysDialog::KeysDialog(QWidget* parent) : QDialog(parent) {
     setFont(windowFont());
 
     const auto shown = rows();
+    // A screen reader reads the whole list when the dialog opens.
+    QStringList readOut;
+    for (const auto& [keys, what] : shown)
+        readOut << keys + QStringLiteral(": ") + what;
+    setAccessibleDescription(readOut.join(QStringLiteral(". ")));
     auto* table = new QTableWidget(int(shown.size()), 2, this);
     table->setObjectName(QStringLiteral("KeyTable"));
     table->setAccessibleName(caption());

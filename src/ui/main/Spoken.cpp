@@ -2,6 +2,7 @@
 
 #include "Places.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace mrkuz::ui {
@@ -97,30 +98,41 @@ QString loadSaid(const GameState& state) {
     return utf8("Niosę: ") + items.join(QStringLiteral(", "));
 }
 
+QString whereSaid(int x, int heroTop) {
+    for (const Storey& storey : kStoreys) {
+        if (storey.row != heroTop)
+            continue;
+        QStringList said{utf8(storey.name)};
+        for (const Room& room : storey.rooms)
+            if (x < room.below) {
+                said << utf8(room.name);
+                break;
+            }
+        return said.join(QStringLiteral(", "));
+    }
+    return {};
+}
+
 QString placeSaid(const GameState& state) {
+    if (state.isShown(Obj::ImageBoss))
+        return QCoreApplication::translate("Spoken", "u szefa, koniec gry");
+    if (state.isShown(Obj::ImageDead))
+        return QCoreApplication::translate("Spoken", "nie żyjesz, koniec gry");
     if (!state.isShown(Obj::ImageDom)) {
         if (state.isShown(Obj::ImageWC))
             return utf8("w łazience");
         if (state.isShown(Obj::ImageKoniec))
             return utf8("przed domem");
     }
-    for (const Storey& storey : kStoreys) {
-        if (storey.row != state.heroTop)
-            continue;
-        QStringList said{utf8(storey.name)};
-        for (const Room& room : storey.rooms)
-            if (state.heroX < room.below) {
-                said << utf8(room.name);
-                break;
-            }
-        if (kStairsFoot.holds(state.heroX, state.heroTop) ||
-            kStairsHead.holds(state.heroX, state.heroTop))
-            said << utf8("przy schodach");
-        if (kLiftShaft.contains(state.heroX))
-            said << utf8("przy windzie");
-        return said.join(QStringLiteral(", "));
-    }
-    return {};
+    QString said = whereSaid(state.heroX, state.heroTop);
+    if (said.isEmpty())
+        return said;
+    if (kStairsFoot.holds(state.heroX, state.heroTop) ||
+        kStairsHead.holds(state.heroX, state.heroTop))
+        said += utf8(", przy schodach");
+    if (kLiftShaft.contains(state.heroX))
+        said += utf8(", przy windzie");
+    return said;
 }
 
 } // namespace mrkuz::ui
