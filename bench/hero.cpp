@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -93,12 +92,7 @@ int main(int argc, char** argv) {
     }
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Hero"));
-    QMenu* game = window.menuBar()->addMenu(QStringLiteral("&Gra"));
-    game->addAction(QStringLiteral("&Start"));
-    game->addSeparator();
-    game->addAction(QStringLiteral("&Zakończ"), &app, &QApplication::quit);
-    QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Pomoc"));
-    help->addAction(QStringLiteral("&Pomoc"));
+    mrkuz::bench::addFloorMenus(window);
     qreal scale = percent / 100.0;
     if (fullScreen) {
         const QSize screen = app.primaryScreen()->size();
