@@ -13,7 +13,8 @@ namespace mrkuz {
 namespace {
 
 const QString kUsage =
-    QStringLiteral("Usage: mrkuz [--help] [--version] [--size PERCENT] [--fullscreen] [--mute]\n");
+    QStringLiteral("Usage: mrkuz [--help] [--version] [--size PERCENT] [--fullscreen] [--mute]\n"
+                   "             [--lang pl|en]\n");
 
 const QString kHelp =
     QStringLiteral("Mr Kuz: get Mr Kuz ready for work and out of the house in time.\n"
@@ -24,6 +25,8 @@ const QString kHelp =
                    "  -s, --size PERCENT    show the game at 100, 150, 200 or 300 percent\n"
                    "  -f, --fullscreen      fill the screen with the game\n"
                    "      --mute            start with the sound off\n"
+                   "      --lang pl|en      show the game's texts in Polish (the default) or\n"
+                   "                        English\n"
                    "\n"
                    "Keys: arrows walk, Space uses, P or Pause pauses, Ctrl++ and Ctrl+- change\n"
                    "the size, Ctrl+0 is 100 percent, F11 full screen, F1 help, Ctrl+N or F2\n"
@@ -39,6 +42,11 @@ CommandLine failure(const QString& why) {
 
 } // namespace
 
+bool isLanguageCode(const QString& code) {
+    return std::any_of(std::begin(kLanguageCodes), std::end(kLanguageCodes),
+                       [&](const char* known) { return code == QLatin1String(known); });
+}
+
 CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -49,7 +57,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption fullScreen(
         QStringList{QStringLiteral("f"), QStringLiteral("fullscreen")});
     const QCommandLineOption mute(QStringLiteral("mute"));
-    parser.addOptions({help, version, size, fullScreen, mute});
+    const QCommandLineOption language(QStringLiteral("lang"), QStringLiteral("language"),
+                                      QStringLiteral("LANGUAGE"));
+    parser.addOptions({help, version, size, fullScreen, mute, language});
 
     if (!parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("mrkuz")} : arguments))
         return failure(parser.errorText());
@@ -79,6 +89,13 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             return failure(QStringLiteral("--size takes 100, 150, 200 or 300, not '%1'")
                                .arg(parser.value(size)));
         result.options.viewPercent = percent;
+    }
+    if (parser.isSet(language)) {
+        const QString code = parser.value(language).trimmed().toLower();
+        if (!isLanguageCode(code))
+            return failure(
+                QStringLiteral("--lang takes pl or en, not '%1'").arg(parser.value(language)));
+        result.options.language = code;
     }
     result.options.fullScreen = parser.isSet(fullScreen);
     result.options.mute = parser.isSet(mute);

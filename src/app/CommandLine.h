@@ -8,9 +8,10 @@ namespace mrkuz {
 
 // What the player asked for on the command line.
 struct Options {
-    std::optional<int> viewPercent; // --size
-    bool fullScreen = false;        // --fullscreen
-    bool mute = false;              // --mute
+    std::optional<int> viewPercent;  // --size
+    bool fullScreen = false;         // --fullscreen
+    bool mute = false;               // --mute
+    std::optional<QString> language; // --lang: one of kLanguageCodes
 };
 
 // The outcome of reading the command line: either the game runs with the
@@ -26,6 +27,10 @@ struct CommandLine {
 
 // The view sizes the game offers, in percent of its own size.
 inline constexpr int kViewPercents[] = {100, 150, 200, 300};
+
+// The languages the game's texts come in: Polish, its own, and English.
+inline constexpr const char* kLanguageCodes[] = {"pl", "en"};
+bool isLanguageCode(const QString& code);
 
 // Reads the program's arguments (the program's name first). Needs no
 // application object, so it runs before any window system is opened.

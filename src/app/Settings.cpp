@@ -19,6 +19,7 @@ const QString kFullScreen = QStringLiteral("view/fullscreen");
 const QString kPlace = QStringLiteral("view/place");
 const QString kMuted = QStringLiteral("sound/mute");
 const QString kVolume = QStringLiteral("sound/volume");
+const QString kLanguage = QStringLiteral("view/language");
 
 std::optional<int> number(const QSettings& ini, const QString& key) {
     bool ok = false;
@@ -58,6 +59,9 @@ Settings loadSettings(const QString& file) {
         settings.muted = *muted;
     if (const auto volume = number(ini, kVolume); volume && *volume >= 0 && *volume <= 100)
         settings.volume = *volume;
+    if (const QString code = ini.value(kLanguage).toString().trimmed().toLower();
+        isLanguageCode(code))
+        settings.language = code;
     const QStringList place = ini.value(kPlace).toStringList();
     if (place.size() == 2) {
         bool okX = false, okY = false;
@@ -88,6 +92,7 @@ bool saveSettings(const Settings& settings, const QString& file) {
         ini.setValue(kFullScreen, settings.fullScreen);
         ini.setValue(kMuted, settings.muted);
         ini.setValue(kVolume, settings.volume);
+        ini.setValue(kLanguage, settings.language);
         if (settings.windowPlace)
             ini.setValue(kPlace, QStringList{QString::number(settings.windowPlace->x()),
                                              QString::number(settings.windowPlace->y())});

@@ -12,8 +12,9 @@ struct Settings {
     int viewPercent = 100;
     bool fullScreen = false;
     bool muted = false;
-    int volume = 100;                  // 0 to 100
-    std::optional<QPoint> windowPlace; // only once the player has moved the window
+    int volume = 100;                        // 0 to 100
+    QString language = QStringLiteral("pl"); // one of kLanguageCodes
+    std::optional<QPoint> windowPlace;       // only once the player has moved the window
 
     bool operator==(const Settings&) const = default;
 };

@@ -87,6 +87,12 @@ void TFixedDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void TFixedDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        showTexts();
+    QDialog::changeEvent(event);
+}
+
 qreal TFixedDialog::pictureRatio() const {
     if (const QScreen* where = screen())
         return where->devicePixelRatio();

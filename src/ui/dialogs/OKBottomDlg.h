@@ -7,7 +7,8 @@ class QPushButton;
 
 namespace mrkuz::ui {
 
-// "Opis Gry": the game description, a fixed Polish text with an OK button.
+// "Opis Gry": the game description, a fixed text with an OK button, in the
+// language chosen.
 class TOKBottomDlg : public TFixedDialog {
     Q_OBJECT
 
@@ -20,6 +21,9 @@ public:
 
 public slots:
     void OKBtnClick();
+
+protected:
+    void showTexts() override;
 };
 
 } // namespace mrkuz::ui

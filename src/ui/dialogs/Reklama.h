@@ -40,6 +40,9 @@ public:
 public slots:
     void BitBtn1Click();
 
+protected:
+    void showTexts() override;
+
 private:
     QPointer<TAboutBox> aboutBox_;
 };

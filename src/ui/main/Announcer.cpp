@@ -1,5 +1,6 @@
 #include "Announcer.h"
 
+#include "ShownRemarks.h"
 #include "Spoken.h"
 #include "StatusPanel.h"
 
@@ -74,7 +75,7 @@ void SpokenStatus::showChanges(const GameState& before, const GameState& now) {
     mark(now);
     QString said;
     if (now.remarks != before.remarks)
-        said = QString::fromStdString(now.statusText);
+        said = shownRemark(now.statusText);
     if (now.heroTop != before.heroTop || inBathroom(now) != inBathroom(before))
         said = joined(said, placeSaid(now));
     if (!said.isEmpty())

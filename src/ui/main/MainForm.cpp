@@ -60,6 +60,7 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
     setCentralWidget(client);
 
     buildMenus();
+    showCaptions();
     preparePictures();
 
     const auto openContextMenu = [this](QPoint at) { openContextMenuAt(at); };
@@ -81,40 +82,42 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
     setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
     move(kWindowPlace);
     prepareViewsAndKeys();
+    showCaptions();
 }
 
 TMainForm::~TMainForm() = default;
 
 void TMainForm::buildMenus() {
-    QMenu* gra1 = menuBar()->addMenu(QStringLiteral("&Gra"));
+    // The captions come from kCaptions (showCaptions()).
+    QMenu* gra1 = menuBar()->addMenu(QString());
     gra1->setObjectName(QStringLiteral("Gra1"));
-    QAction* start1 = gra1->addAction(QStringLiteral("&Start"), this, &TMainForm::Label1Click);
+    QAction* start1 = gra1->addAction(QString(), this, &TMainForm::Label1Click);
     start1->setObjectName(QStringLiteral("Start1"));
     soundControl_.addMenuItems(gra1);
     connect(&soundControl_, &SoundControl::soundChanged, this, &TMainForm::soundChanged);
     gra1->addSeparator()->setObjectName(QStringLiteral("Zakocz1"));
-    gra1->addAction(QStringLiteral("&Zakończ"), this, &TMainForm::Zakocz2Click)
+    gra1->addAction(QString(), this, &TMainForm::Zakocz2Click)
         ->setObjectName(QStringLiteral("Zakocz2"));
 
-    QMenu* pomoc1 = menuBar()->addMenu(QStringLiteral("&Pomoc"));
+    QMenu* pomoc1 = menuBar()->addMenu(QString());
     pomoc1->setObjectName(QStringLiteral("Pomoc1"));
-    pomoc1->addAction(QStringLiteral("&Pomoc"), this, &TMainForm::Pomoc2Click)
+    pomoc1->addAction(QString(), this, &TMainForm::Pomoc2Click)
         ->setObjectName(QStringLiteral("Pomoc2"));
-    pomoc1->addAction(QStringLiteral("&O programie"), this, &TMainForm::Oprogramie1Click)
+    pomoc1->addAction(QString(), this, &TMainForm::Oprogramie1Click)
         ->setObjectName(QStringLiteral("Oprogramie1"));
 
     popupMenu1_ = new QMenu(this);
     popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-    popupMenu1_->addAction(QStringLiteral("Start"), this, &TMainForm::Label1Click)
+    popupMenu1_->addAction(QString(), this, &TMainForm::Label1Click)
         ->setObjectName(QStringLiteral("Start2"));
     popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N1"));
-    use_ = popupMenu1_->addAction(QStringLiteral("Użyj"), this, &TMainForm::UseClick);
+    use_ = popupMenu1_->addAction(QString(), this, &TMainForm::UseClick);
     use_->setObjectName(QStringLiteral("Use"));
     popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N3"));
-    popupMenu1_->addAction(QStringLiteral("Pomoc"), this, &TMainForm::Pomoc2Click)
+    popupMenu1_->addAction(QString(), this, &TMainForm::Pomoc2Click)
         ->setObjectName(QStringLiteral("Pomoc3"));
     popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N4"));
-    popupMenu1_->addAction(QStringLiteral("Zakończ"), this, &TMainForm::Zakocz2Click)
+    popupMenu1_->addAction(QString(), this, &TMainForm::Zakocz2Click)
         ->setObjectName(QStringLiteral("N2"));
 }
 

@@ -63,7 +63,7 @@ void TMainForm::prepareViewsAndKeys() {
     // Pause sits in the game menu right after Start, the other items keep
     // their order and captions; shortcuts only add to them.
     auto* gra1 = findChild<QMenu*>(QStringLiteral("Gra1"));
-    pauseAction_ = new QAction(QStringLiteral("&Pauza"), this);
+    pauseAction_ = new QAction(this);
     pauseAction_->setObjectName(QStringLiteral("Pauza"));
     pauseAction_->setCheckable(true);
     pauseAction_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
@@ -91,7 +91,7 @@ void TMainForm::prepareViewsAndKeys() {
 }
 
 void TMainForm::buildViewMenu() {
-    auto* widok = new QMenu(QStringLiteral("&Widok"), this);
+    auto* widok = new QMenu(this); // captioned by showCaptions()
     widok->setObjectName(QStringLiteral("Widok1"));
     if (auto* pomoc1 = findChild<QMenu*>(QStringLiteral("Pomoc1")))
         menuBar()->insertMenu(pomoc1->menuAction(), widok);
@@ -114,18 +114,14 @@ void TMainForm::buildViewMenu() {
     // (Ctrl++, Ctrl+=, the keypad's + and -), some of which one key press can
     // give at once; they are read from the key press itself (takeViewKey) so
     // that no two of them clash, and the menu shows the usual one.
-    QAction* larger =
-        widok->addAction(QStringLiteral("Powię&ksz\t") +
-                         QKeySequence(QKeySequence::ZoomIn).toString(QKeySequence::NativeText));
+    QAction* larger = widok->addAction(QString());
     larger->setObjectName(QStringLiteral("Powieksz"));
     connect(larger, &QAction::triggered, this, [this] { stepPercent(+1); });
-    QAction* smaller =
-        widok->addAction(QStringLiteral("Po&mniejsz\t") +
-                         QKeySequence(QKeySequence::ZoomOut).toString(QKeySequence::NativeText));
+    QAction* smaller = widok->addAction(QString());
     smaller->setObjectName(QStringLiteral("Pomniejsz"));
     connect(smaller, &QAction::triggered, this, [this] { stepPercent(-1); });
     widok->addSeparator();
-    fullScreenAction_ = widok->addAction(QStringLiteral("Pełny &ekran"));
+    fullScreenAction_ = widok->addAction(QString());
     fullScreenAction_->setObjectName(QStringLiteral("PelnyEkran"));
     fullScreenAction_->setCheckable(true);
     fullScreenAction_->setShortcuts(
@@ -134,6 +130,8 @@ void TMainForm::buildViewMenu() {
         setFullScreenView(on);
         emit viewChanged();
     });
+    widok->addSeparator();
+    buildLanguageMenu(widok);
     // What fits is judged when the menu opens, on the screen the window is on.
     connect(widok, &QMenu::aboutToShow, this, &TMainForm::offerFittingSizes);
     offerFittingSizes();
@@ -331,6 +329,8 @@ void TMainForm::changeEvent(QEvent* event) {
     // A game put away on the task bar waits for its player.
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
         setPaused(true);
+    if (event->type() == QEvent::LanguageChange)
+        showTexts();
     QMainWindow::changeEvent(event);
 }
 
