@@ -102,7 +102,7 @@ press() { # KEY TIMES
 
 heard 0 'Screen reader on.' 30 || fail "Orca did not start (see $work/orca.out)"
 
-mkdir "$work/game" && cp -r "$bin/mrkuz" "$bin/SOUND" "$work/game/"
+mkdir "$work/game" && cp -r "$bin/mrkuz" "$bin/SOUND" "$bin/translations" "$work/game/"
 (cd / && exec "$work/game/mrkuz" >"$work/game.log" 2>&1) &
 game=$!
 win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mr Kuz$' | head -n1) ||
@@ -156,6 +156,35 @@ mark=$(lines)
 /usr/bin/python3 "$here/press-start.py" || fail "START could not be pressed through its action"
 heard "$mark" 'Nie mogę się spóźnić, a nie jestem gotowy do pracy !' ||
     fail "START's press action did not restart the game"
+
+# The game in English: the remarks, the places and the time are spoken in
+# English, and nothing of the Polish texts.
+kill "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+(cd / && exec "$work/game/mrkuz" --lang en >"$work/game-en.log" 2>&1) &
+game=$!
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mr Kuz$' | head -n1) ||
+    fail "the English game's window did not appear"
+mark=$(lines)
+xdotool windowfocus --sync "$win"
+heard "$mark" 'Mr Kuz frame' || fail "Orca did not notice the English game's window"
+english=$(lines)
+press Tab 1
+heard "$english" 'START push button' || fail "Tab did not bring Orca to START in the English game"
+mark=$(lines)
+press Return 1
+heard "$mark" "I mustn't be late, and I'm not ready for work!" ||
+    fail "START's remark was not spoken in English"
+mark=$(lines)
+press Tab 1
+press Right 12
+press Up 1
+heard "$mark" 'first floor, ' || fail "the first floor was not announced in English"
+mark=$(lines)
+press t 1
+heard_like "$mark" '[0-9]+ s left' || fail "T did not tell the time left in English"
+! heard "$english" 'Nie mogę' 1 || fail "the English game spoke its remark in Polish"
+! heard "$english" 'pierwsze piętro' 1 || fail "the English game spoke a place in Polish"
 
 echo "--- what Orca said:"
 grep -a 'SPEECH OUTPUT' "$log" | sed 's/^[0-9:.]* - //'
