@@ -103,13 +103,17 @@ press() { # KEY TIMES
 heard 0 'Screen reader on.' 30 || fail "Orca did not start (see $work/orca.out)"
 
 mkdir "$work/game" && cp -r "$bin/mrkuz" "$bin/SOUND" "$bin/translations" "$work/game/"
-(cd / && exec "$work/game/mrkuz" >"$work/game.log" 2>&1) &
-game=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mr Kuz$' | head -n1) ||
-    fail "the main window did not appear"
-mark=$(lines)
-xdotool windowfocus --sync "$win"
-heard "$mark" 'Mr Kuz frame' || fail "Orca did not notice the game's window"
+# start_game [ARGUMENT...]: the game started, its window focused and noticed.
+start_game() {
+    (cd / && exec "$work/game/mrkuz" "$@" >>"$work/game.log" 2>&1) &
+    game=$!
+    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mr Kuz$' | head -n1) ||
+        fail "the main window did not appear (mrkuz $*)"
+    mark=$(lines)
+    xdotool windowfocus --sync "$win"
+    heard "$mark" 'Mr Kuz frame' || fail "Orca did not notice the game's window (mrkuz $*)"
+}
+start_game
 
 # The walk to the computer: up the stairs, along the first floor, up in the
 # lift and right to the desk. Every storey is announced as it is reached.
@@ -161,13 +165,7 @@ heard "$mark" 'Nie mogę się spóźnić, a nie jestem gotowy do pracy !' ||
 # English, and nothing of the Polish texts.
 kill "$game" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
-(cd / && exec "$work/game/mrkuz" --lang en >"$work/game-en.log" 2>&1) &
-game=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mr Kuz$' | head -n1) ||
-    fail "the English game's window did not appear"
-mark=$(lines)
-xdotool windowfocus --sync "$win"
-heard "$mark" 'Mr Kuz frame' || fail "Orca did not notice the English game's window"
+start_game --lang en
 english=$(lines)
 press Tab 1
 heard "$english" 'START push button' || fail "Tab did not bring Orca to START in the English game"

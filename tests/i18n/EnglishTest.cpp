@@ -11,6 +11,7 @@
 #include "OKBottomDlg.h"
 #include "PauseOverlay.h"
 #include "RecordingCuePlayer.h"
+#include "RecordingReporter.h"
 #include "Reklama.h"
 #include "Remarks.h"
 #include "ShownMainForm.h"
@@ -33,10 +34,12 @@ using namespace mrkuz::ui;
 
 namespace {
 
-class SilentReporter final : public ErrorReporter {
-public:
-    void report(const QString&) override {}
-};
+// The cases that run in each language.
+void inBothLanguages() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("Polish") << Language::Polish;
+    QTest::newRow("English") << Language::English;
+}
 
 QString utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -89,7 +92,7 @@ class EnglishTest : public QObject {
     Q_OBJECT
 
     test::RecordingCuePlayer sound;
-    SilentReporter errors;
+    test::RecordingReporter errors;
     std::unique_ptr<TMainForm> form;
 
     GameState& state() { return form->game().state(); }
@@ -187,11 +190,7 @@ private slots:
         QCOMPARE(form->findChild<QAction*>("Dzwiek1")->shortcut(), QKeySequence(Qt::Key_M));
     }
 
-    void noTwoItemsOfAMenuShareTheirUnderlinedLetter_data() {
-        QTest::addColumn<Language>("language");
-        QTest::newRow("Polish") << Language::Polish;
-        QTest::newRow("English") << Language::English;
-    }
+    void noTwoItemsOfAMenuShareTheirUnderlinedLetter_data() { inBothLanguages(); }
     void noTwoItemsOfAMenuShareTheirUnderlinedLetter() {
         QFETCH(Language, language);
         QVERIFY(form->setLanguage(language));
@@ -254,11 +253,7 @@ private slots:
         }));
     }
 
-    void thePauseVeilsWordsFitItsBox_data() {
-        QTest::addColumn<Language>("language");
-        QTest::newRow("Polish") << Language::Polish;
-        QTest::newRow("English") << Language::English;
-    }
+    void thePauseVeilsWordsFitItsBox_data() { inBothLanguages(); }
     void thePauseVeilsWordsFitItsBox() {
         QFETCH(Language, language);
         QVERIFY(form->setLanguage(language));
