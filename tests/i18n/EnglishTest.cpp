@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
 #include <memory>
@@ -151,6 +152,19 @@ private slots:
                                                             .arg(label->width())
                                                             .arg(room)));
         }
+    }
+
+    // Without its file English cannot be chosen, and the texts stay Polish.
+    void aMissingTranslationLeavesThePolishTexts() {
+        QTemporaryDir empty;
+        Translations elsewhere(empty.path());
+        QVERIFY(!elsewhere.available(Language::English));
+        QVERIFY(!elsewhere.use(Language::English));
+        QCOMPARE(elsewhere.current(), Language::Polish);
+        QCOMPARE(shownRemark("Pora na śniadanie !"), QString::fromUtf8("Pora na śniadanie !"));
+        // Where the file is, the menu offers both.
+        QVERIFY(form->findChild<QAction*>("JezykEnglish")->isEnabled());
+        QVERIFY(Translations().available(Language::English));
     }
 
     void theMenusReadInEnglishWithTheirShortcuts() {

@@ -161,8 +161,9 @@ TEST(WindowAgreesWithTheRules, whenTheLanguageIsSwitchedBackAndForth) {
             if (!parsed.command)
                 continue;
             const bool dump = std::holds_alternative<Dump>(*parsed.command);
-            if (dump)
+            if (dump) {
                 ASSERT_TRUE(form.setLanguage(ui::Language::Polish));
+            }
             run(window, *parsed.command, windowOut);
             if (!dump)
                 continue;

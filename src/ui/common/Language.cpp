@@ -19,13 +19,19 @@ QString translationsDir() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
 }
 
+bool Translations::available(Language language) {
+    if (language == Language::Polish)
+        return true;
+    if (!englishLoaded_)
+        englishLoaded_ = english_.load(QStringLiteral("mrkuz_en"), dir_);
+    return englishLoaded_;
+}
+
 bool Translations::use(Language language) {
     if (language == current_)
         return true;
     if (language == Language::English) {
-        if (!englishLoaded_)
-            englishLoaded_ = english_.load(QStringLiteral("mrkuz_en"), translationsDir());
-        if (!englishLoaded_ || !QCoreApplication::installTranslator(&english_))
+        if (!available(language) || !QCoreApplication::installTranslator(&english_))
             return false;
     } else {
         QCoreApplication::removeTranslator(&english_);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTranslator>
 #include <optional>
+#include <utility>
 
 namespace mrkuz::ui {
 
@@ -25,12 +26,18 @@ QString translationsDir();
 // (QEvent::LanguageChange), which shows its texts anew.
 class Translations {
 public:
+    // The translation files are read from `dir`.
+    explicit Translations(QString dir = translationsDir()) : dir_(std::move(dir)) {}
+
+    // Whether the language's texts can be had (its file read).
+    bool available(Language language);
     // False, with the texts left as they were, when the language's file
     // cannot be read.
     bool use(Language language);
     Language current() const { return current_; }
 
 private:
+    QString dir_;
     QTranslator english_;
     bool englishLoaded_ = false;
     Language current_ = Language::Polish;

@@ -77,6 +77,8 @@ void TMainForm::buildLanguageMenu(QMenu* view) {
         choice->setObjectName(QLatin1String(item.item));
         choice->setCheckable(true);
         choice->setChecked(item.language == translations_.current());
+        // A language whose file is missing cannot be chosen.
+        choice->setEnabled(translations_.available(item.language));
         choice->setData(static_cast<int>(item.language));
         languages_->addAction(choice);
         connect(choice, &QAction::triggered, this, [this, language = item.language] {
