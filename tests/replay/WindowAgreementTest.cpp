@@ -6,6 +6,7 @@
 // random game after it: walking, held keys, the stairs and the lift, Use,
 // START, runs of clock ticks long enough for the late ending, activations at
 // new widths, and cue files breaking and healing.
+#include "MadeUpScripts.h"
 #include "Replay.h"
 #include "ShownRemarks.h"
 #include "StatusPanel.h"
@@ -13,95 +14,16 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <set>
 #include <sstream>
 
 namespace mrkuz::replay {
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// The scripts whose beginnings start the made-up ones.
-std::vector<std::vector<std::string>> startingScripts() {
-    return {linesOf(readFile(MRKUZ_SCRIPTS "/playthrough.txt")),
-            linesOf(readFile(MRKUZ_FUZZ_SCRIPTS "/bomb-ending.txt"))};
-}
-
-std::string madeUpScript(unsigned seed, const std::vector<std::vector<std::string>>& starts) {
-    std::mt19937 random(seed);
-    const auto roll = [&](unsigned n) { return static_cast<unsigned>(random() % n); };
-    std::ostringstream script;
-    const std::vector<std::string>& start = starts[seed % starts.size()];
-    for (std::size_t i = 0, n = roll(static_cast<unsigned>(start.size() + 1)); i < n; ++i)
-        script << start[i] << '\n';
-    script << "dump\n";
-    static constexpr const char* kKeys[] = {"right", "left", "up", "down", "space", "80", "65535"};
-    std::discrete_distribution<int> pick{40, 10, 4, 4, 3, 2, 1, 2, 1, 1, 3};
-    for (int command = 0; command < 120; ++command) {
-        switch (pick(random)) {
-        case 0: { // a key pressed, maybe held, then let go
-            const char* key = kKeys[roll(10) < 8 ? roll(5) : 5 + roll(2)];
-            for (unsigned held = 1 + roll(4); held > 0; --held)
-                script << "down " << key << "\nwalk\n";
-            if (roll(4) != 0)
-                script << "up " << key << '\n';
-            break;
-        }
-        case 1:
-            script << "walk\n";
-            break;
-        case 2:
-            script << "use\n";
-            break;
-        case 3:
-            script << "clock\n";
-            break;
-        case 4:
-            for (unsigned ticks = 1 + roll(roll(3) == 0 ? 320 : 12); ticks > 0; --ticks)
-                script << "clock\n";
-            break;
-        case 5:
-            script << "start\n";
-            break;
-        case 6:
-            script << "activate\n";
-            break;
-        case 7:
-            script << "width "
-                   << (roll(3) == 0 ? kUsualOuterWidth : 400 + static_cast<int>(roll(1200)))
-                   << '\n';
-            break;
-        case 8:
-            script << "fail " << (roll(6) == 0 ? std::string("all") : std::to_string(roll(24)))
-                   << '\n';
-            break;
-        case 9:
-            script << "heal all\n";
-            break;
-        default:
-            script << "dump\n";
-            break;
-        }
-    }
-    script << "dump\n";
-    return script.str();
+std::vector<std::vector<std::string>> theStartingScripts() {
+    return startingScripts(MRKUZ_SCRIPTS "/playthrough.txt", MRKUZ_FUZZ_SCRIPTS "/bomb-ending.txt");
 }
 
 // The first line on which the two runs differ, with the script's command
@@ -127,7 +49,7 @@ TEST(WindowAgreesWithTheRules, onThePlayThroughAndTheSeedScripts) {
 }
 
 TEST(WindowAgreesWithTheRules, onAFewHundredMadeUpScripts) {
-    const auto starts = startingScripts();
+    const auto starts = theStartingScripts();
     for (unsigned seed = 1; seed <= 300; ++seed) {
         expectSameDumps(madeUpScript(seed, starts), "made-up script " + std::to_string(seed));
         if (HasFatalFailure()) {
@@ -183,7 +105,7 @@ TEST(WindowAgreesWithTheRules, whenTheLanguageIsSwitchedBackAndForth) {
 // The made-up scripts are worth comparing: between them they meet every
 // stage of the quest, every ending, failing cues and other widths.
 TEST(WindowAgreesWithTheRules, theMadeUpScriptsMeetEveryStageAndEveryEnding) {
-    const auto starts = startingScripts();
+    const auto starts = theStartingScripts();
     std::set<int> stages;
     std::set<std::string> shown;
     bool errors = false, otherWidth = false;

@@ -1,5 +1,7 @@
 // mrkuz-screenshot: plays a replay script in the real main window, without
-// sound, and saves a picture of the window as it looks at the end.
+// sound, and saves a picture of the window as it looks at the end: the
+// pixels the window has put on the screen once the event loop has run (on
+// the offscreen platform its backing store), not the window painted anew.
 //
 //   mrkuz-screenshot OUT.png < script
 #include "ErrorBox.h"
@@ -8,7 +10,10 @@
 #include "Script.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QPixmap>
+#include <QScreen>
+#include <QWindow>
 #include <iostream>
 #include <string>
 
@@ -37,7 +42,12 @@ int main(int argc, char** argv) {
     NoBox noBox;
     mrkuz::ui::TMainForm form(silence, noBox, "SOUND/");
     form.show();
-    QCoreApplication::processEvents();
+    for (QDeadlineTimer shown(5000); !form.windowHandle()->isExposed() && !shown.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!form.windowHandle()->isExposed()) {
+        std::cerr << "the window was not shown\n";
+        return 1;
+    }
 
     // Events go to the window as the player and its timers would send them;
     // the driver's own commands mean nothing here (the sound is silent).
@@ -56,7 +66,9 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
-    if (!form.grab().save(QString::fromLocal8Bit(argv[1]))) {
+    QCoreApplication::sendPostedEvents();
+    QScreen* screen = form.screen();
+    if (!screen || !screen->grabWindow(form.winId()).save(QString::fromLocal8Bit(argv[1]))) {
         std::cerr << "cannot write " << argv[1] << '\n';
         return 1;
     }

@@ -192,9 +192,15 @@ void TMainForm::mirror() {
         preparePicture(p.first, p.second);
         return true;
     });
-    scene_->showChanges(mirrored_, now);
-    panel1_->showChanges(mirrored_, now);
-    spoken_->showChanges(mirrored_, now);
+    // The controls draw mirrored_, so it holds the new state before any of
+    // them hears of a change: a control may be drawn at once, in the middle
+    // of this (a progress bar repaints itself as its value is set, and with
+    // it every part of the window marked so far), and must then draw what is
+    // marked as it is now, not as it was.
+    const GameState before = std::exchange(mirrored_, now);
+    scene_->showChanges(before, now);
+    panel1_->showChanges(before, now);
+    spoken_->showChanges(before, now);
     use_->setEnabled(now.useEnabled);
     // Arming an armed timer changes nothing: its tick stays due when it was.
     if (paused_) {
@@ -203,7 +209,6 @@ void TMainForm::mirror() {
         timerFazy_.start();
     else if (!now.walkArmed)
         timerFazy_.stop();
-    mirrored_ = now;
 }
 
 void TMainForm::Label1Click() {

@@ -236,6 +236,10 @@ void TMainForm::showView() {
         view_ = new ScaledView(client, this);
         connect(view_, &ScaledView::scaleChanged, this, &TMainForm::showViewScale);
         setCentralWidget(view_);
+        // Shown now, not at the layout's next turn: the window at its new
+        // size is painted before that (an expose), and would show its plain
+        // face.
+        view_->show();
     } else if (!scaled && view_) {
         QWidget* client = view_->takeClient();
         setCentralWidget(client); // the view goes

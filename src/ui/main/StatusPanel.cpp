@@ -183,7 +183,7 @@ void StatusPanel::showChanges(const GameState& before, const GameState& now) {
     if (before.statusText != now.statusText)
         setStatusText(now.statusText);
     if (before.timeLeft != now.timeLeft)
-        progressBar1_->setValue(now.timeLeft);
+        progressBar1_->showValue(now.timeLeft);
     label1_->setColour(now.startColour);
     markChanges(*this, statusLayersBelowText(), before, now, pictures_);
     markChanges(*slotsOverText_, statusLayersAboveText(), before, now, pictures_);

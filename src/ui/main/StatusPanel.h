@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Pictures.h"
+#include "TimeBar.h"
 
 #include <QFrame>
 
@@ -73,7 +74,7 @@ private:
     StartLabel* label1_;
     QLabel* labelTekst_;
     SlotsOverText* slotsOverText_;
-    QProgressBar* progressBar1_;
+    TimeBar* progressBar1_;
 };
 
 } // namespace mrkuz::ui

@@ -37,6 +37,14 @@ bool TimeBar::event(QEvent* event) {
     return handled;
 }
 
+void TimeBar::showValue(int value) {
+    // Updates held back while the value is set leave only the update that
+    // letting them through again asks for.
+    setUpdatesEnabled(false);
+    setValue(value);
+    setUpdatesEnabled(true);
+}
+
 double TimeBar::filledWidth() const {
     const int span = maximum() - minimum();
     if (span <= 0)

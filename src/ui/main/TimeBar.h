@@ -14,6 +14,12 @@ class TimeBar : public QProgressBar {
 public:
     explicit TimeBar(QWidget* parent);
 
+    // Takes a new value, drawn with the rest of the window at the event
+    // loop's next turn. (QProgressBar's setValue() repaints at once, and with
+    // the bar every part of the window marked so far: a frame in the middle
+    // of an event, the rest of its changes still to come.)
+    void showValue(int value);
+
     // The filled part of the trough, in pixels, fractions included.
     double filledWidth() const;
 

@@ -45,8 +45,13 @@ ScaledView::ScaledView(QWidget* client, QWidget* parent)
     setPalette(plain);
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
-    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                   QPainter::SmoothPixmapTransform);
+    // The widgets' boxes and lines are drawn in whole screen pixels, not
+    // blended into their neighbours: at a scale that is not whole an edge
+    // would otherwise shade the pixel it shares with the widget beside it,
+    // and a part drawn anew alone (the time bar at every second) would leave
+    // a faint line where its edge had shaded what lay there before. Pictures
+    // and text are still smoothed.
+    setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     setBackgroundBrush(Qt::black);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
 
