@@ -111,10 +111,6 @@
         <translation>&amp;View</translation>
     </message>
     <message>
-        <source>Powię&amp;ksz</source>
-        <translation>Zoom &amp;In</translation>
-    </message>
-    <message>
         <source>Po&amp;mniejsz</source>
         <translation>Zoom &amp;Out</translation>
     </message>
@@ -145,6 +141,18 @@
     <message>
         <source>Zakończ</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Najwię&amp;kszy</source>
+        <translation>&amp;Largest</translation>
+    </message>
+    <message>
+        <source>&amp;Powiększ</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>&amp;Klawisze</source>
+        <translation>&amp;Keys</translation>
     </message>
 </context>
 <context>
@@ -391,6 +399,168 @@
     <message>
         <source>przy windzie</source>
         <translation>at the lift</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Strzałki w lewo i w prawo</source>
+        <translation>Left and right arrows</translation>
+    </message>
+    <message>
+        <source>idzie</source>
+        <translation>walk</translation>
+    </message>
+    <message>
+        <source>Strzałki w górę i w dół</source>
+        <translation>Up and down arrows</translation>
+    </message>
+    <message>
+        <source>schody i winda</source>
+        <translation>the stairs and the lift</translation>
+    </message>
+    <message>
+        <source>Spacja</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>używa tego, przy czym stoi</source>
+        <translation>use what he stands at</translation>
+    </message>
+    <message>
+        <source>Ctrl+N, F2</source>
+        <translation>Ctrl+N, F2</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Tab, Enter</source>
+        <translation>Tab, Enter</translation>
+    </message>
+    <message>
+        <source>do przycisku START i naciśnięcie go</source>
+        <translation>to the START button and press it</translation>
+    </message>
+    <message>
+        <source>P, Pause</source>
+        <translation>P, Pause</translation>
+    </message>
+    <message>
+        <source>pauza i gra dalej</source>
+        <translation>pause and go on</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>dźwięk wył. i wł.</source>
+        <translation>sound off and on</translation>
+    </message>
+    <message>
+        <source>Ctrl++, Ctrl+-</source>
+        <translation>Ctrl++, Ctrl+-</translation>
+    </message>
+    <message>
+        <source>większy i mniejszy</source>
+        <translation>larger and smaller</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>pełny ekran</source>
+        <translation>full screen and back</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Escape</translation>
+    </message>
+    <message>
+        <source>wyjście z pełnego ekranu, zamknięcie okna</source>
+        <translation>leave full screen, close a dialog</translation>
+    </message>
+    <message>
+        <source>Alt, F10</source>
+        <translation>Alt, F10</translation>
+    </message>
+    <message>
+        <source>menu na pełnym ekranie</source>
+        <translation>the menus in full screen</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>Menu, Shift+F10</translation>
+    </message>
+    <message>
+        <source>menu podręczne przy bohaterze</source>
+        <translation>the context menu, at the hero</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>czytnik ekranu: pozostały czas</source>
+        <translation>screen reader: the time left</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>czytnik ekranu: co niesie</source>
+        <translation>screen reader: what he carries</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>czytnik ekranu: gdzie jest</source>
+        <translation>screen reader: where he is</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>opis gry</source>
+        <translation>the game&apos;s description</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>koniec</source>
+        <translation>quit</translation>
+    </message>
+</context>
+<context>
+    <name>mrkuz::ui::KeysDialog</name>
+    <message>
+        <source>Klawisz</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Działanie</source>
+        <translation>What it does</translation>
+    </message>
+    <message>
+        <source>Klawisze</source>
+        <translation>Keys</translation>
     </message>
 </context>
 <context>

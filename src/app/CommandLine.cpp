@@ -1,8 +1,7 @@
 #include "CommandLine.h"
 
-#include <QCommandLineParser>
-#include <algorithm>
-#include <iterator>
+#include "ViewSizes.h"
+#include "WindowKeys.h"
 
 #ifndef MRKUZ_VERSION
 #define MRKUZ_VERSION "unknown"
@@ -22,22 +21,79 @@ const QString kHelp =
                    "Options:\n"
                    "  -h, --help            show this help and exit\n"
                    "  -v, --version         show the version and exit\n"
-                   "  -s, --size PERCENT    show the game at 100, 150, 200 or 300 percent\n"
+                   "  -s, --size PERCENT    show the game at 100, 125, 150, 175, 200, 250 or\n"
+                   "                        300 percent, or at the largest size that fits\n"
+                   "                        (largest)\n"
                    "  -f, --fullscreen      fill the screen with the game\n"
                    "      --mute            start with the sound off\n"
                    "      --lang pl|en      show the game's texts in Polish (the default) or\n"
-                   "                        English\n"
-                   "\n"
-                   "Keys: arrows walk, Space uses, P or Pause pauses, Ctrl++ and Ctrl+- change\n"
-                   "the size, Ctrl+0 is 100 percent, F11 full screen, F1 help, Ctrl+N or F2\n"
-                   "start again, Ctrl+Q quits.\n");
+                   "                        English\n");
+
+// The options, each with its short form (none: '\0') and whether it takes a
+// value.
+struct Option {
+    char shortName;
+    const char* longName;
+    bool takesValue;
+};
+constexpr Option kOptions[] = {
+    {'h', "help", false},       {'v', "version", false}, {'s', "size", true},
+    {'f', "fullscreen", false}, {'\0', "mute", false},   {'\0', "lang", true},
+};
 
 CommandLine failure(const QString& why) {
     CommandLine result;
     result.run = false;
     result.exitCode = 2;
-    result.error = QStringLiteral("mrkuz: %1\n").arg(why) + kUsage;
+    result.error = QStringLiteral("mrkuz: %1\nTry 'mrkuz --help'.\n").arg(why);
     return result;
+}
+
+// The long option a name stands for: the whole name, or a beginning that
+// only one option has.
+const Option* longOption(const QString& name, bool* ambiguous) {
+    const Option* found = nullptr;
+    *ambiguous = false;
+    for (const Option& o : kOptions) {
+        const QString full = QLatin1String(o.longName);
+        if (full == name)
+            return &o;
+        if (full.startsWith(name)) {
+            *ambiguous = found != nullptr;
+            found = &o;
+        }
+    }
+    return *ambiguous ? nullptr : found;
+}
+
+const Option* shortOption(QChar name) {
+    for (const Option& o : kOptions)
+        if (o.shortName != '\0' && QLatin1Char(o.shortName) == name)
+            return &o;
+    return nullptr;
+}
+
+std::optional<int> sizeOf(QString text) {
+    text = text.trimmed();
+    if (text == QLatin1String("largest"))
+        return kLargestView;
+    if (text.endsWith(QLatin1Char('%')))
+        text.chop(1);
+    bool ok = false;
+    const int percent = text.trimmed().toInt(&ok);
+    if (!ok || percent == kLargestView || !isViewSize(percent))
+        return std::nullopt;
+    return percent;
+}
+
+// The window's keys, as the "Klawisze" dialog lists them.
+QString keysHelp() {
+    QString text = QStringLiteral("Keys:\n");
+    for (const WindowKey& key : kWindowKeys)
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(QLatin1String(key.keysEnglish), -20)
+                    .arg(QLatin1String(key.whatEnglish));
+    return text;
 }
 
 } // namespace
@@ -48,57 +104,104 @@ bool isLanguageCode(const QString& code) {
 }
 
 CommandLine parseCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    const QCommandLineOption size(QStringList{QStringLiteral("s"), QStringLiteral("size")},
-                                  QStringLiteral("size"), QStringLiteral("PERCENT"));
-    const QCommandLineOption fullScreen(
-        QStringList{QStringLiteral("f"), QStringLiteral("fullscreen")});
-    const QCommandLineOption mute(QStringLiteral("mute"));
-    const QCommandLineOption language(QStringLiteral("lang"), QStringLiteral("language"),
-                                      QStringLiteral("LANGUAGE"));
-    parser.addOptions({help, version, size, fullScreen, mute, language});
-
-    if (!parser.parse(arguments.isEmpty() ? QStringList{QStringLiteral("mrkuz")} : arguments))
-        return failure(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return failure(QStringLiteral("unexpected argument '%1'")
-                           .arg(parser.positionalArguments().constFirst()));
-
     CommandLine result;
-    if (parser.isSet(help)) {
+    bool help = false, version = false;
+    const auto take = [&](const Option& option, const QString& value,
+                          const QString& written) -> std::optional<CommandLine> {
+        const QString name = QLatin1String(option.longName);
+        if (name == QLatin1String("help"))
+            help = true;
+        else if (name == QLatin1String("version"))
+            version = true;
+        else if (name == QLatin1String("fullscreen"))
+            result.options.fullScreen = true;
+        else if (name == QLatin1String("mute"))
+            result.options.mute = true;
+        else if (name == QLatin1String("size")) {
+            const auto percent = sizeOf(value);
+            if (!percent)
+                return failure(QStringLiteral("invalid size '%1' for '%2' (100, 125, 150, "
+                                              "175, 200, 250, 300 or largest)")
+                                   .arg(value, written));
+            result.options.viewPercent = *percent;
+        } else if (name == QLatin1String("lang")) {
+            const QString code = value.trimmed().toLower();
+            if (!isLanguageCode(code))
+                return failure(QStringLiteral("invalid language '%1' for '%2' (pl or en)")
+                                   .arg(value, written));
+            result.options.language = code;
+        }
+        return std::nullopt;
+    };
+
+    bool optionsEnd = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (optionsEnd || arg == QLatin1String("-") || !arg.startsWith(QLatin1Char('-')))
+            return failure(QStringLiteral("unexpected argument '%1'").arg(arg));
+        if (arg == QLatin1String("--")) {
+            optionsEnd = true;
+            continue;
+        }
+        if (arg.startsWith(QLatin1String("--"))) {
+            const qsizetype equals = arg.indexOf(QLatin1Char('='));
+            const QString name = arg.mid(2, equals < 0 ? -1 : equals - 2);
+            bool ambiguous = false;
+            const Option* option = longOption(name, &ambiguous);
+            if (!option)
+                return failure(ambiguous ? QStringLiteral("option '--%1' is ambiguous").arg(name)
+                                         : QStringLiteral("unknown option '--%1'").arg(name));
+            const QString written = QStringLiteral("--") + QLatin1String(option->longName);
+            QString value;
+            if (option->takesValue) {
+                if (equals >= 0)
+                    value = arg.mid(equals + 1);
+                else if (i + 1 < arguments.size())
+                    value = arguments[++i];
+                else
+                    return failure(QStringLiteral("option '%1' requires an argument").arg(written));
+            } else if (equals >= 0) {
+                return failure(
+                    QStringLiteral("option '%1' doesn't allow an argument").arg(written));
+            }
+            if (auto failed = take(*option, value, written))
+                return *failed;
+            continue;
+        }
+        // Short options, one or more after one dash; one that takes a value
+        // takes the rest of the word, or else the next word.
+        for (qsizetype at = 1; at < arg.size(); ++at) {
+            const Option* option = shortOption(arg[at]);
+            if (!option)
+                return failure(QStringLiteral("unknown option '-%1'").arg(arg[at]));
+            const QString written = QStringLiteral("-") + arg[at];
+            QString value;
+            if (option->takesValue) {
+                if (at + 1 < arg.size())
+                    value = arg.mid(at + 1);
+                else if (i + 1 < arguments.size())
+                    value = arguments[++i];
+                else
+                    return failure(QStringLiteral("option '%1' requires an argument").arg(written));
+                at = arg.size();
+            }
+            if (auto failed = take(*option, value, written))
+                return *failed;
+        }
+    }
+
+    if (help) {
+        result = {};
         result.run = false;
-        result.output = kUsage + QLatin1Char('\n') + kHelp;
+        result.output = kUsage + QLatin1Char('\n') + kHelp + QLatin1Char('\n') + keysHelp();
         return result;
     }
-    if (parser.isSet(version)) {
+    if (version) {
+        result = {};
         result.run = false;
         result.output = QStringLiteral("mrkuz " MRKUZ_VERSION "\n");
         return result;
     }
-    if (parser.isSet(size)) {
-        QString text = parser.value(size).trimmed();
-        if (text.endsWith(QLatin1Char('%')))
-            text.chop(1);
-        bool ok = false;
-        const int percent = text.toInt(&ok);
-        if (!ok || std::find(std::begin(kViewPercents), std::end(kViewPercents), percent) ==
-                       std::end(kViewPercents))
-            return failure(QStringLiteral("--size takes 100, 150, 200 or 300, not '%1'")
-                               .arg(parser.value(size)));
-        result.options.viewPercent = percent;
-    }
-    if (parser.isSet(language)) {
-        const QString code = parser.value(language).trimmed().toLower();
-        if (!isLanguageCode(code))
-            return failure(
-                QStringLiteral("--lang takes pl or en, not '%1'").arg(parser.value(language)));
-        result.options.language = code;
-    }
-    result.options.fullScreen = parser.isSet(fullScreen);
-    result.options.mute = parser.isSet(mute);
     return result;
 }
 

@@ -8,7 +8,7 @@ namespace mrkuz {
 
 // What the player asked for on the command line.
 struct Options {
-    std::optional<int> viewPercent;  // --size
+    std::optional<int> viewPercent;  // --size (kLargestView: the largest that fits)
     bool fullScreen = false;         // --fullscreen
     bool mute = false;               // --mute
     std::optional<QString> language; // --lang: one of kLanguageCodes
@@ -24,9 +24,6 @@ struct CommandLine {
     QString error;
     Options options;
 };
-
-// The view sizes the game offers, in percent of its own size.
-inline constexpr int kViewPercents[] = {100, 150, 200, 300};
 
 // The languages the game's texts come in: Polish, its own, and English.
 inline constexpr const char* kLanguageCodes[] = {"pl", "en"};

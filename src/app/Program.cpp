@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace mrkuz {
 
@@ -56,6 +57,8 @@ private:
 } // namespace
 
 Program::Program() : windows(sound, errorBox, soundDir()) {
+    // The error box comes at the size the game is shown at.
+    errorBox.setScale([this] { return windows.MainForm.viewScale(); });
     // The sound menu's choice only changes what is heard, never which cues
     // are opened.
     auto& form = windows.MainForm;
@@ -87,8 +90,23 @@ void Program::keepSettings(const Options& options, const QString& file) {
     if (!form.setLanguage(ui::languageCoded(code).value_or(ui::Language::Polish)))
         std::fprintf(stderr, "mrkuz: cannot read the %s texts from %s; showing the Polish ones\n",
                      qPrintable(code), qPrintable(ui::translationsDir()));
-    if (settings.windowPlace && onAScreen(*settings.windowPlace))
+    // A place on no screen (a monitor since unplugged) is forgotten.
+    if (settings.windowPlace && !onAScreen(*settings.windowPlace))
+        settings.windowPlace.reset();
+    if (settings.windowPlace)
         form.restorePlace(*settings.windowPlace);
+    // A size asked for on the command line that the screen cannot take is
+    // told of, once; the largest that fits is shown.
+    if (options.viewPercent)
+        QObject::connect(&form, &ui::TMainForm::viewShrunk, &form,
+                         [told = false](int asked, int shown) mutable {
+                             if (std::exchange(told, true))
+                                 return;
+                             std::fprintf(stderr,
+                                          "mrkuz: --size %d does not fit the screen; showing "
+                                          "%d %%\n",
+                                          asked, shown);
+                         });
     form.setViewPercent(options.viewPercent.value_or(settings.viewPercent));
     form.setFullScreenView(options.fullScreen || settings.fullScreen);
     form.setVolumePercent(settings.volume);
@@ -106,7 +124,7 @@ void Program::keepSettings(const Options& options, const QString& file) {
     });
 
     QObject::connect(&form, &ui::TMainForm::viewChanged, &form, [this] {
-        settings.viewPercent = windows.MainForm.viewPercent();
+        settings.viewPercent = windows.MainForm.viewChoice();
         settings.fullScreen = windows.MainForm.fullScreenView();
         save();
     });

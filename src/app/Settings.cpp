@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "CommandLine.h"
+#include "ViewSizes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +18,7 @@ namespace {
 const QString kViewPercent = QStringLiteral("view/size");
 const QString kFullScreen = QStringLiteral("view/fullscreen");
 const QString kPlace = QStringLiteral("view/place");
+const QString kLargest = QStringLiteral("largest");
 const QString kMuted = QStringLiteral("sound/mute");
 const QString kVolume = QStringLiteral("sound/volume");
 const QString kLanguage = QStringLiteral("view/language");
@@ -49,9 +51,10 @@ Settings loadSettings(const QString& file) {
     const QSettings ini(file, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
         return settings; // unreadable or not an INI file: all of it is ignored
-    if (const auto percent = number(ini, kViewPercent);
-        percent && std::find(std::begin(kViewPercents), std::end(kViewPercents), *percent) !=
-                       std::end(kViewPercents))
+    if (ini.value(kViewPercent).toString().trimmed() == kLargest)
+        settings.viewPercent = kLargestView;
+    else if (const auto percent = number(ini, kViewPercent);
+             percent && *percent != kLargestView && isViewSize(*percent))
         settings.viewPercent = *percent;
     if (const auto full = flag(ini, kFullScreen))
         settings.fullScreen = *full;
@@ -88,7 +91,10 @@ bool saveSettings(const Settings& settings, const QString& file) {
         QSettings ini(scratch, QSettings::IniFormat);
         ini.setAtomicSyncRequired(true);
         ini.clear();
-        ini.setValue(kViewPercent, settings.viewPercent);
+        if (settings.viewPercent == kLargestView)
+            ini.setValue(kViewPercent, kLargest);
+        else
+            ini.setValue(kViewPercent, settings.viewPercent);
         ini.setValue(kFullScreen, settings.fullScreen);
         ini.setValue(kMuted, settings.muted);
         ini.setValue(kVolume, settings.volume);

@@ -9,7 +9,7 @@ namespace mrkuz {
 // What the game keeps between runs. Nothing of the game itself is kept: only
 // how the player likes to see and hear it.
 struct Settings {
-    int viewPercent = 100;
+    int viewPercent = 100; // kLargestView: the largest that fits
     bool fullScreen = false;
     bool muted = false;
     int volume = 100;                        // 0 to 100

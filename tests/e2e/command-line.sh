@@ -22,6 +22,8 @@ run --help
 [[ $out == *"Usage: mrkuz"* && $out == *"--size PERCENT"* && $out == *"--fullscreen"* &&
     $out == *"--mute"* ]] || fail "--help does not list the options: $out"
 [[ -z $err ]] || fail "--help wrote to stderr: $err"
+[[ $out == *"Ctrl+N, F2"*START* && $out == *"F11"* && $out == *"Escape"* ]] ||
+    fail "--help does not list the keys: $out"
 
 run --version
 [[ $rc == 0 ]] || fail "--version exits with $rc"
@@ -32,8 +34,10 @@ for bad in --bogus "--size 120" "--size big" -x extra-argument; do
     run $bad
     [[ $rc == 2 ]] || fail "'$bad' exits with $rc, not 2"
     [[ -z $out ]] || fail "'$bad' wrote to stdout: $out"
-    [[ $err == *"Usage: mrkuz"* ]] || fail "'$bad' gives no usage line: $err"
+    [[ $err == "mrkuz: "*$'\n'"Try 'mrkuz --help'." ]] || fail "'$bad' gives no usual error: $err"
 done
+run --bogus
+[[ $err == "mrkuz: unknown option '--bogus'"$'\n'"Try 'mrkuz --help'." ]] || fail "--bogus: $err"
 
 # No display: one clear line and exit 1, never Qt's abort (134).
 run

@@ -20,33 +20,9 @@ fail() {
     exit 1
 }
 
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "the window manager did not start"
-
-mkdir "$work/game" && cp -r "$bin/mrkuz" "$bin/SOUND" "$work/game/"
-start_game() { # ARGS...: sets pid and win
-    (cd / && exec "$work/game/mrkuz" "$@" >"$work/log" 2>&1) &
-    pid=$!
-    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mr Kuz$' | head -n1) ||
-        fail "the main window did not appear"
-    xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
-    sleep 0.7
-}
-quit_game() { # Ctrl+Q, and the program must end by itself
-    xdotool windowactivate --sync "$win" 2>/dev/null || true
-    xdotool key ctrl+q
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$pid" 2>/dev/null && fail "Ctrl+Q did not end the game"
-    wait "$pid" 2>/dev/null || true
-}
-geometry() { # -> x y w h of the window's client area, on the screen
-    xwininfo -id "$win" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /^  Width/ { w = $2 } /^  Height/ { h = $2 } END { print x, y, w, h }'
-}
+# shellcheck source=../support/game-under-openbox.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/game-under-openbox.sh"
+start_openbox
 wait_size() { # W H: waits until the client area has that size
     local g
     for _ in $(seq 40); do
@@ -85,8 +61,9 @@ to_the_right_end # where only the window's width stops the hero
 shot 100
 crop 100 "${w}x526+$x0+$((y0 + bar))" client100
 
-# 2. Ctrl++ twice: 200 %, drawn sharp, the hero where the same keys take him.
-press ctrl+plus 2
+# 2. Ctrl++ four times (125, 150, 175, 200 %): 200 %, drawn sharp, the hero
+# where the same keys take him.
+press ctrl+plus 4
 wait_size 1490 $((1052 + bar))
 read -r x y _ _ < <(geometry)
 [[ "$x $y" == "$x0 $y0" ]] || fail "the window moved from $x0,$y0 to $x,$y when it grew"
@@ -137,7 +114,7 @@ sleep 0.3
 xdotool key F11
 wait_size $screen_w $screen_h
 shot full
-scale=$(awk -v w=$screen_w -v h=$((screen_h - bar)) 'BEGIN { s = w / 745; t = h / 526; print (s < t ? s : t) }')
+scale=$(awk -v w=$screen_w -v h=$screen_h 'BEGIN { s = w / 745; t = h / 526; print (s < t ? s : t) }')
 game_w=$(awk -v s="$scale" 'BEGIN { printf "%d", 745 * s }')
 left=$(((screen_w - game_w) / 2))
 [[ $(pixel full 3 $((screen_h / 2))) == 0,0,0 ]] || fail "no plain border left of the game"
@@ -148,15 +125,15 @@ left=$(((screen_w - game_w) / 2))
 [[ $(pixel full $((left - 6)) $((screen_h / 2))) == 0,0,0 ]] || fail "the game is not centred"
 # Sharp there too: the house against its rasterisation at the full-screen
 # scale, and against the 100 % picture scaled up.
-scale=$(awk -v w=$screen_w -v h=$((screen_h - bar)) \
+scale=$(awk -v w=$screen_w -v h=$screen_h \
     'BEGIN { s = w / 745; t = h / 526; printf "%.17g", (s < t ? s : t) }')
 # The part's place in the picture, and on the screen: the game's corner lies
 # on the whole pixel left (and above) of the centre.
-read -r rx ry pw ph gx gy < <(awk -v s="$scale" -v w=$screen_w -v h=$((screen_h - bar)) -v bar=$bar '
+read -r rx ry pw ph gx gy < <(awk -v s="$scale" -v w=$screen_w -v h=$screen_h '
     function ceil(v) { return v == int(v) ? v : int(v) + 1 }
     BEGIN { rx = int(420 * s + 0.5); ry = int(20 * s + 0.5)
             printf "%d %d %d %d %d %d\n", rx, ry, int(300 * s), int(150 * s),
-                int((w - ceil(745 * s)) / 2) + rx, bar + int((h - ceil(526 * s)) / 2) + ry }')
+                int((w - ceil(745 * s)) / 2) + rx, int((h - ceil(526 * s)) / 2) + ry }')
 QT_QPA_PLATFORM=offscreen "$bin/mrkuz-test-rasterise" :/art/scene/ImageDom.svg 745 486 "$scale" "$work/housef.png"
 convert "$out/view-full.png" -crop "${pw}x${ph}+$gx+$gy" +repage "$work/partf.png"
 convert "$work/housef.png" -crop "${pw}x${ph}+$rx+$ry" +repage "$work/sharpf.png"

@@ -5,6 +5,7 @@
 #include "Announcer.h"
 #include "ErrorBox.h"
 #include "Fonts.h"
+#include "KeysDialog.h"
 #include "Language.h"
 #include "Layout.h"
 #include "MainForm.h"
@@ -25,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
@@ -176,27 +179,11 @@ private slots:
         }
         collect(form->popupMenu(), popup);
         QCOMPARE(bar, QStringList({"&Game", "&View", "&Help"}));
-        QCOMPARE(items, QStringList({"&Start",
-                                     "&Pause",
-                                     "S&ound",
-                                     "&Volume",
-                                     "25 %",
-                                     "50 %",
-                                     "75 %",
-                                     "100 %",
-                                     "&Quit",
-                                     "100 %",
-                                     "150 %",
-                                     "200 %",
-                                     "300 %",
-                                     "Zoom &In\tCtrl++",
-                                     "Zoom &Out\tCtrl+-",
-                                     "&Full Screen",
-                                     QString::fromUtf8("&Język / Language"),
-                                     "Polski",
-                                     "English",
-                                     "&Help",
-                                     "&About"}));
+        QCOMPARE(items.join(u'|'),
+                 QString::fromUtf8("&Start|&Pause|S&ound|&Volume|25 %|50 %|75 %|100 %|&Quit|"
+                                   "100 %|150 %|200 %|300 %|&Largest|Zoom &In\tCtrl++|"
+                                   "Zoom &Out\tCtrl+-|&Full Screen|&Język / Language|Polski|"
+                                   "English|&Help|&Keys|&About"));
         QCOMPARE(popup, QStringList({"Start", "Use", "Help", "Quit"}));
         // The keys stay those of the game.
         QCOMPARE(form->findChild<QAction*>("Zakocz2")->shortcut(),
@@ -278,6 +265,30 @@ private slots:
             QCOMPARE(PauseOverlay::title(), QStringLiteral("Paused"));
             QCOMPARE(form->pauseOverlay()->accessibleName(), QStringLiteral("Paused"));
         }
+    }
+
+    // The list of keys, switched to English while open: every row in
+    // English, each text within its column, the table without scrolling.
+    void theKeysListReadsInEnglishWithinItsColumns() {
+        KeysDialog keys(form.get());
+        keys.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&keys));
+        toEnglish();
+        QCOMPARE(keys.windowTitle(), QStringLiteral("Keys"));
+        auto* table = keys.findChild<QTableWidget*>("KeyTable");
+        QVERIFY(table);
+        QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Key"));
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Left and right arrows"));
+        QCOMPARE(table->rowCount(), static_cast<int>(KeysDialog::rows().size()));
+        QTest::qWait(50); // the dialog takes its new size
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < 2; ++column) {
+                const QString text = table->item(row, column)->text();
+                QVERIFY2(table->fontMetrics().horizontalAdvance(text) < table->columnWidth(column),
+                         qPrintable(text));
+            }
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(table->verticalScrollBar()->maximum(), 0);
     }
 
     // The three dialogs, made in Polish and then switched, and made anew in

@@ -34,9 +34,14 @@ xdotool windowfocus --sync "$win"
 sleep 0.5
 # What the game keeps by design for the keys of the storm is there before the
 # memory is first read: its pictures at every size of the view and in full
-# screen (the keypad's + and F11), and the dialogs (F1). The storm then
-# measures what it adds on top: a leak, not a cache filling.
-xdotool key --delay 150 KP_Add KP_Add KP_Add F11 F11 ctrl+0 F1 Escape
+# screen (the keypad's + up to the largest size that fits, and F11), and the
+# dialogs (F1); three times, as the storm changes sizes many times and the heap
+# takes the pictures of each size anew. The storm then measures what it adds
+# on top: a leak, not a cache filling.
+for _ in 1 2 3; do
+    xdotool key --delay 150 KP_Add KP_Add KP_Add F11 F11 F11 F11 ctrl+0 F1 Escape
+    xdotool windowfocus --sync "$win"
+done
 xdotool windowfocus --sync "$win"
 sleep 1
 rss_before=$(rss)
@@ -101,6 +106,9 @@ events=$((events + 400))
 
 alive || fail "the game died in the storm"
 timeout 20 xdotool windowfocus --sync "$win" || fail "the window no longer takes the focus"
+# The storm's keypad + may have left the game larger, with its pictures
+# rasterised for that size: back to 100 %, where the memory was first read.
+xdotool key ctrl+0
 
 # Let the game work through what X has queued: the scene stops changing.
 shot settled-a

@@ -183,7 +183,8 @@ private slots:
             if (a->objectName() != "Pauza") // the program's own, after Start
                 gra << (a->isSeparator() ? "-" : a->text());
         for (QAction* a : menuNamed("Pomoc1")->actions())
-            pomoc << a->text();
+            if (a->objectName() != "Klawisze1") // the program's own, the list of keys
+                pomoc << a->text();
         for (QAction* a : form->popupMenu()->actions()) {
             popup << (a->isSeparator() ? "-" : a->text());
             QCOMPARE(a->isEnabled(), a != form->useAction());

@@ -4,6 +4,8 @@
 #include "Display.h"
 #include "Program.h"
 #include "Settings.h"
+#include "ViewSizes.h"
+#include "WindowKeys.h"
 
 #include <QAction>
 #include <QDir>
@@ -52,6 +54,13 @@ private slots:
             << QStringList{"--size=150", "--mute"} << true << 0 << 150 << false << true << "";
         QTest::newRow("-s 300 -f")
             << QStringList{"-s", "300", "-f"} << true << 0 << 300 << true << false << "";
+        QTest::newRow("-s200") << QStringList{"-s200"} << true << 0 << 200 << false << false << "";
+        QTest::newRow("-fs 125") << QStringList{"-fs", "125"} << true << 0 << 125 << true << false
+                                 << "";
+        QTest::newRow("--full --si=175")
+            << QStringList{"--full", "--si=175"} << true << 0 << 175 << true << false << "";
+        QTest::newRow("--size largest") << QStringList{"--size", "largest"} << true << 0
+                                        << kLargestView << false << false << "";
         QTest::newRow("--fullscreen")
             << QStringList{"--fullscreen"} << true << 0 << 0 << true << false << "";
         QTest::newRow("--help") << QStringList{"--help"} << false << 0 << 0 << false << false
@@ -61,13 +70,18 @@ private slots:
         QTest::newRow("--version")
             << QStringList{"--version"} << false << 0 << 0 << false << false << "mrkuz 1.";
         QTest::newRow("an unknown option") << QStringList{"--bogus"} << false << 2 << 0 << false
-                                           << false << "Unknown option 'bogus'";
+                                           << false << "mrkuz: unknown option '--bogus'\n";
+        QTest::newRow("an unknown short option") << QStringList{"-x"} << false << 2 << 0 << false
+                                                 << false << "mrkuz: unknown option '-x'\n";
+        QTest::newRow("a value to a flag")
+            << QStringList{"--mute=yes"} << false << 2 << 0 << false << false
+            << "mrkuz: option '--mute' doesn't allow an argument\n";
         QTest::newRow("a size not offered")
             << QStringList{"--size", "120"} << false << 2 << 0 << false << false << "120";
         QTest::newRow("a size that is no number")
             << QStringList{"--size", "big"} << false << 2 << 0 << false << false << "big";
-        QTest::newRow("a size missing")
-            << QStringList{"--size"} << false << 2 << 0 << false << false << "Usage: mrkuz";
+        QTest::newRow("a size missing") << QStringList{"--size"} << false << 2 << 0 << false
+                                        << false << "mrkuz: option '--size' requires an argument\n";
         QTest::newRow("an argument")
             << QStringList{"game.sav"} << false << 2 << 0 << false << false << "game.sav";
     }
@@ -88,7 +102,9 @@ private slots:
         if (exitCode != 0) {
             QVERIFY(line.output.isEmpty());
             QVERIFY2(line.error.contains(printed), qPrintable(line.error));
-            QVERIFY(line.error.contains("Usage: mrkuz [--help]"));
+            QVERIFY(line.error.startsWith("mrkuz: "));
+            QVERIFY(line.error.endsWith("\nTry 'mrkuz --help'.\n"));
+            QCOMPARE(line.error.count('\n'), 2);
         } else {
             QVERIFY(line.error.isEmpty());
             QVERIFY2(line.output.contains(printed), qPrintable(line.output));
@@ -108,9 +124,9 @@ private slots:
         QTest::newRow("--lang EN") << QStringList{"--lang", "EN"} << "en"
                                    << "";
         QTest::newRow("a language not offered") << QStringList{"--lang", "de"} << ""
-                                                << "--lang takes pl or en, not 'de'";
+                                                << "invalid language 'de' for '--lang' (pl or en)";
         QTest::newRow("a language missing") << QStringList{"--lang"} << ""
-                                            << "Usage: mrkuz";
+                                            << "option '--lang' requires an argument";
     }
     void theLanguageIsChosenOnTheCommandLine() {
         QFETCH(QStringList, args);
@@ -179,13 +195,36 @@ private slots:
         s.windowPlace.reset();
         QVERIFY(saveSettings(s, file()));
         QCOMPARE(loadSettings(file()), s);
+        s.viewPercent = kLargestView; // "Największy"
+        QVERIFY(saveSettings(s, file()));
+        QCOMPARE(loadSettings(file()), s);
+    }
+
+    void theHelpListsEveryKeyOfTheWindow() {
+        const CommandLine line = parseCommandLine({"mrkuz", "--help"});
+        for (const WindowKey& key : kWindowKeys)
+            QVERIFY2(line.output.contains(QLatin1String(key.keysEnglish) + QLatin1Char(' ')),
+                     key.keysEnglish);
+    }
+
+    void aKeptPlaceOnNoScreenIsForgotten() {
+        Settings s;
+        s.windowPlace = QPoint(-5000, 9000);
+        QVERIFY(saveSettings(s, file()));
+        {
+            Program p;
+            p.keepSettings({}, file());
+            QCOMPARE(p.windows.MainForm.movedPlace(), std::optional<QPoint>());
+            p.setMuted(true); // saves the settings
+        }
+        QCOMPARE(loadSettings(file()).windowPlace, std::optional<QPoint>());
     }
 
     void aMissingOrDamagedFileGivesTheDefaults_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("garbage") << QByteArray("\x7f\x45\x4c\x46\x00\x01[[[=\n\xff\xfe;;\n", 16);
         QTest::newRow("values out of range")
-            << QByteArray("[view]\nsize=250\nfullscreen=maybe\nplace=1,x\nlanguage=xx\n"
+            << QByteArray("[view]\nsize=260\nfullscreen=maybe\nplace=1,x\nlanguage=xx\n"
                           "[sound]\nvolume=101\nmute=7\n");
         QTest::newRow("a broken section") << QByteArray("[view\nsize=200\n");
         QTest::newRow("empty") << QByteArray();

@@ -1,19 +1,25 @@
 // Sizes, full screen, pause and the keyboard shortcuts of the main window.
 // Runs on an offscreen platform with a large screen and a small one beside it.
 #include "ErrorBox.h"
+#include "KeysDialog.h"
 #include "Layout.h"
 #include "MainForm.h"
 #include "PauseOverlay.h"
 #include "Picture.h"
+#include "PointerHider.h"
 #include "RecordingCuePlayer.h"
 #include "SceneView.h"
 #include "ShownMainForm.h"
 #include "StatusPanel.h"
+#include "ViewSizes.h"
 
 #include <QGraphicsView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -132,12 +138,12 @@ private slots:
         QCOMPARE(bar, QStringList({"&Gra", "&Widok", "&Pomoc"}));
         for (QAction* a : menu("Widok1")->actions())
             items << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(items, QStringList({"100 %", "150 %", "200 %", "300 %", "-", "Powię&ksz\tCtrl++",
-                                     "Po&mniejsz\tCtrl+-", "-", "Pełny &ekran", "-",
-                                     "&Język / Language"}));
+        QCOMPARE(items, QStringList({"100 %", "150 %", "200 %", "300 %", "Najwię&kszy", "-",
+                                     "&Powiększ\tCtrl++", "Po&mniejsz\tCtrl+-", "-", "Pełny &ekran",
+                                     "-", "&Język / Language"}));
         QVERIFY(item("Widok100")->isChecked());
         QVERIFY(!item("PelnyEkran")->isChecked());
-        for (const char* size : {"Widok100", "Widok150", "Widok200", "Widok300"})
+        for (const char* size : {"Widok100", "Widok150", "Widok200", "Widok300", "WidokNajwiekszy"})
             QVERIFY(item(size)->isEnabled());
         QCOMPARE(item("Widok100")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
         QCOMPARE(item("PelnyEkran")->shortcuts().contains(QKeySequence(Qt::Key_F11)), true);
@@ -269,8 +275,18 @@ private slots:
             QVERIFY(!item(size)->isEnabled());
         form->setViewPercent(300);
         QCOMPARE(form->viewPercent(), 100);
+        // Ctrl++ goes on to the largest size that fits, and stops there.
+        const int largest = form->largestFittingPercent();
+        QVERIFY(largest > 100 && largest < 125);
+        QVERIFY(item("Powieksz")->isEnabled());
         press(Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(form->viewPercent(), 100);
+        QCOMPARE(form->viewPercent(), largest);
+        QCOMPARE(form->viewChoice(), kLargestView);
+        QVERIFY(item("WidokNajwiekszy")->isChecked());
+        QVERIFY(!item("Powieksz")->isEnabled());
+        press(Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(form->viewPercent(), largest);
+        QVERIFY(form->frameGeometry().height() <= 600);
     }
 
     void theKeysChangeTheSizeAndFullScreen() {
@@ -281,14 +297,21 @@ private slots:
             int percent;
             bool full;
         };
+        const int largest = form->largestFittingPercent();
+        QVERIFY(largest > 300);
         const Step steps[] = {
-            {Qt::Key_Plus, Qt::ControlModifier, 150, false},
-            {Qt::Key_Equal, Qt::ControlModifier, 200, false},
-            {Qt::Key_Plus, Qt::KeypadModifier, 300, false},
-            {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 300, false},
-            {Qt::Key_Minus, Qt::ControlModifier, 200, false},
-            {Qt::Key_Minus, Qt::KeypadModifier, 150, false},
+            {Qt::Key_Plus, Qt::ControlModifier, 125, false},
+            {Qt::Key_Equal, Qt::ControlModifier, 150, false},
+            {Qt::Key_Plus, Qt::KeypadModifier, 175, false},
+            {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, 200, false},
+            {Qt::Key_Plus, Qt::ControlModifier, 250, false},
+            {Qt::Key_Plus, Qt::ControlModifier, 300, false},
+            {Qt::Key_Plus, Qt::ControlModifier, largest, false},
+            {Qt::Key_Plus, Qt::ControlModifier, largest, false}, // the limit
+            {Qt::Key_Minus, Qt::ControlModifier, 300, false},
+            {Qt::Key_Minus, Qt::KeypadModifier, 250, false},
             {Qt::Key_0, Qt::ControlModifier, 100, false},
+            {Qt::Key_Minus, Qt::ControlModifier, 100, false}, // the limit
             {Qt::Key_F11, Qt::NoModifier, 100, true},
             {Qt::Key_F11, Qt::NoModifier, 100, false},
         };
@@ -350,8 +373,7 @@ private slots:
         press(Qt::Key_Up);
         press(Qt::Key_Space);
         QTest::keyRelease(form.get(), Qt::Key_Right);
-        form->Label1Click();
-        QTest::mouseClick(form->statusBar(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 22));
+        QTest::mouseClick(form->pauseOverlay(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 500));
         QTest::mouseClick(form->pauseOverlay(), Qt::RightButton, Qt::NoModifier, QPoint(400, 100));
         QVERIFY(!form->popupMenu()->isVisible());
         press(Qt::Key_Menu);
@@ -447,6 +469,210 @@ private slots:
         QCOMPARE(form->popupMenu()->pos(), clickTarget(heroCentre)->mapToGlobal(at(heroCentre)));
         form->popupMenu()->hide();
         QCOMPARE(state().heroX, 300);
+    }
+    // Keys as the window system gives them: to the widget with the focus.
+    void typeKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(form->windowHandle(), key, mods);
+    }
+
+    void tabReachesStartAtEverySizeAndEnterPressesItWhileTheGameKeysWork_data() { sizes_data(); }
+    void tabReachesStartAtEverySizeAndEnterPressesItWhileTheGameKeysWork() {
+        QFETCH(QString, size);
+        showAt(size);
+        QTRY_VERIFY(form->isActiveWindow());
+        StartLabel* start = form->statusBar()->startLabel();
+        typeKey(Qt::Key_Tab);
+        QVERIFY(start->hasFocus());
+        // The arrows walk and P pauses while START has the focus.
+        typeKey(Qt::Key_Right);
+        QCOMPARE(state().heroX, 84);
+        typeKey(Qt::Key_P);
+        QVERIFY(form->paused());
+        typeKey(Qt::Key_P);
+        QVERIFY(!form->paused());
+        QVERIFY(start->hasFocus());
+        typeKey(Qt::Key_Return);
+        QCOMPARE(sound.cues, std::vector<Cue>{Cue::Restart});
+        QCOMPARE(state().heroX, 72);
+        // Tab again goes back to the window.
+        typeKey(Qt::Key_Tab);
+        QVERIFY(!start->hasFocus());
+    }
+
+    void startWhilePausedEndsThePauseAndStartsAnew_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the menu") << "menu";
+        QTest::newRow("Ctrl+N") << "ctrl+n";
+        QTest::newRow("F2") << "f2";
+        QTest::newRow("a click on START") << "click";
+        QTest::newRow("Tab and Enter") << "enter";
+        QTest::newRow("a click on START at 200 %") << "click200";
+    }
+    void startWhilePausedEndsThePauseAndStartsAnew() {
+        QFETCH(QString, how);
+        if (how.endsWith("200"))
+            showAt("200");
+        state().heroX = 300;
+        typeKey(Qt::Key_P);
+        QVERIFY(form->paused());
+        QVERIFY(item("Start1")->isEnabled());
+        if (how == "menu")
+            item("Start1")->trigger();
+        else if (how == "ctrl+n")
+            typeKey(Qt::Key_N, Qt::ControlModifier);
+        else if (how == "f2")
+            typeKey(Qt::Key_F2);
+        else if (how == "enter") {
+            typeKey(Qt::Key_Tab);
+            typeKey(Qt::Key_Return);
+        } else {
+            const QPoint startAt(30, 486 + 22);
+            QWidget* target = view() ? view()->viewport() : form->pauseOverlay();
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier,
+                              view() ? at(startAt) : startAt);
+        }
+        QVERIFY(!form->paused());
+        QVERIFY(!form->pauseOverlay()->isVisible());
+        QVERIFY(!item("Pauza")->isChecked());
+        QCOMPARE(sound.cues, std::vector<Cue>{Cue::Restart});
+        QCOMPARE(state().heroX, 72);
+        QVERIFY(form->clock().isActive());
+    }
+
+    void theWindowStaysWhollyOnItsScreenWhenItGrows() {
+        const QRect free = form->screen()->availableGeometry();
+        form->move(free.right() - 800, free.bottom() - 600);
+        QTRY_COMPARE(form->pos(), QPoint(free.right() - 800, free.bottom() - 600));
+        for (int i = 0; i < 8; ++i) {
+            press(Qt::Key_Plus, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            QVERIFY2(free.contains(form->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 %: %2,%3 %4x%5")
+                                    .arg(form->viewPercent())
+                                    .arg(form->frameGeometry().x())
+                                    .arg(form->frameGeometry().y())
+                                    .arg(form->frameGeometry().width())
+                                    .arg(form->frameGeometry().height())));
+        }
+        QCOMPARE(form->viewChoice(), kLargestView);
+    }
+
+    void theItemsThatWouldDoNothingAreGreyed() {
+        QMetaObject::invokeMethod(menu("Widok1"), "aboutToShow");
+        QVERIFY(!item("Pomniejsz")->isEnabled()); // 100 %: nothing smaller
+        QVERIFY(item("Powieksz")->isEnabled());
+        item("WidokNajwiekszy")->trigger();
+        QVERIFY(!item("Powieksz")->isEnabled());
+        QVERIFY(item("Pomniejsz")->isEnabled());
+        form->setFullScreenView(true);
+        QVERIFY(!item("Powieksz")->isEnabled());
+        QVERIFY(!item("Pomniejsz")->isEnabled());
+        // Pause greys none of the items: each still does what it says.
+        form->setFullScreenView(false);
+        typeKey(Qt::Key_P);
+        for (const char* name : {"Start1", "Pauza", "Dzwiek1", "Widok100", "PelnyEkran", "Pomoc2"})
+            QVERIFY2(item(name)->isEnabled(), name);
+    }
+
+    void fullScreenShowsNoMenuBarUntilF10AndEscapeLeavesIt() {
+        form->setFullScreenView(true);
+        QTRY_VERIFY(form->isFullScreen());
+        QVERIFY(!form->menuBar()->isVisible());
+        typeKey(Qt::Key_F10);
+        QVERIFY(form->menuBar()->isVisible());
+        // Once its menus have closed the bar goes again.
+        QMenu* open = menu("Gra1");
+        open->popup(form->mapToGlobal(QPoint(0, 0)));
+        QTRY_VERIFY(open->isVisible());
+        open->hide();
+        QTRY_VERIFY(!form->menuBar()->isVisible());
+        QSignalSpy changes(form.get(), &TMainForm::viewChanged);
+        typeKey(Qt::Key_Escape);
+        QVERIFY(!form->fullScreenView());
+        QCOMPARE(changes.size(), 1);
+        QTRY_VERIFY(!form->isFullScreen());
+        QVERIFY(form->menuBar()->isVisible());
+        typeKey(Qt::Key_Escape); // out of full screen Escape changes nothing
+        QVERIFY(!form->fullScreenView());
+        QCOMPARE(changes.size(), 1);
+    }
+
+    void thePointerHidesInFullScreenAfterAMomentWithoutMovement() {
+        form->setFullScreenView(true);
+        QTRY_VERIFY(form->isFullScreen());
+        QVERIFY(!form->pointerHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(form->pointerHidden(), PointerHider::kIdleMs + 2000);
+        QCOMPARE(form->cursor().shape(), Qt::BlankCursor);
+        QTest::mouseMove(view()->viewport(), QPoint(100, 100));
+        QVERIFY(!form->pointerHidden());
+        QVERIFY(form->cursor().shape() != Qt::BlankCursor);
+        form->setFullScreenView(false);
+        QVERIFY(!form->pointerHidden());
+    }
+
+    void maximisingTheWindowFillsTheScreenInstead() {
+        form->setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(form->fullScreenView());
+        QTRY_VERIFY(form->isFullScreen());
+        QVERIFY(!(form->windowState() & Qt::WindowMaximized));
+        typeKey(Qt::Key_Escape);
+        QTRY_VERIFY(!form->isFullScreen());
+        QCOMPARE(form->centralWidget()->size(), QSize(745, 526));
+    }
+
+    void theKeysDialogListsEveryKeyOfTheWindow() {
+        form->showKeys();
+        auto* dialog = form->findChild<KeysDialog*>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Klawisze"));
+        QStringList keys;
+        for (const auto& row : KeysDialog::rows())
+            keys << row.first;
+        // Every shortcut of the window's actions is named in the list.
+        for (QAction* action : form->findChildren<QAction*>())
+            for (const QKeySequence& key : action->shortcuts()) {
+                const QString name = key.toString(QKeySequence::NativeText);
+                const bool named = std::any_of(keys.begin(), keys.end(), [&](const QString& k) {
+                    return k.split(QStringLiteral(", ")).contains(name);
+                });
+                QVERIFY2(named, qPrintable(name));
+            }
+        QVERIFY(keys.contains("T") && keys.contains("E") && keys.contains("G"));
+        dialog->close();
+    }
+    // The error box as shown with the game at `scale`: its text's height and
+    // its icon's size in device pixels.
+    static std::pair<int, QSize> errorBoxAt(qreal scale) {
+        MessageBoxReporter reporter;
+        reporter.setScale([scale] { return scale; });
+        std::pair<int, QSize> seen;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    seen = {QFontInfo(box->font()).pixelSize(),
+                            box->iconPixmap().deviceIndependentSize().toSize() *
+                                box->iconPixmap().devicePixelRatio()};
+                    box->button(QMessageBox::Ok)->click();
+                }
+        });
+        watch.start();
+        reporter.report(QStringLiteral("Nie ma pliku"));
+        return seen;
+    }
+
+    void theErrorBoxComesAtTheSizeOfTheGame() {
+        const auto [text1, icon1] = errorBoxAt(1.0);
+        const auto [text3, icon3] = errorBoxAt(3.0);
+        QVERIFY(text1 > 0 && icon1.width() > 0);
+        QVERIFY2(std::abs(text3 - 3 * text1) <= 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(text1).arg(text3)));
+        // Drawn for its size: three times the style's size in pixels, not a
+        // small picture stretched.
+        const int own = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+        QCOMPARE(icon3, QSize(3 * own, 3 * own));
     }
 };
 

@@ -7,7 +7,8 @@
 #      (xdotool) reach Weston, which hands them to the game as Wayland
 #      keyboard events: the keys walk the hero, Pomoc opens its dialog and
 #      Enter closes it, a cue is heard (in SDL's "disk" output) at the
-#      computer, and Gra > Zakończ quits with status 0.
+#      computer, a maximise request fills the output without ending the game,
+#      and Gra > Zakończ quits with status 0.
 # Pictures are Weston's own screenshots (weston-screenshooter).
 #   play-on-weston.sh BIN_DIR
 set -euo pipefail
@@ -25,7 +26,7 @@ fail() {
 source "$(dirname "${BASH_SOURCE[0]}")/../support/quit-from-the-menu.sh"
 
 mkdir -m 700 "$work/xdg"
-export XDG_RUNTIME_DIR=$work/xdg
+export XDG_RUNTIME_DIR=$work/xdg XDG_CONFIG_HOME=$work/config
 mkdir "$work/game" && cp -r "$bin/mrkuz" "$bin/SOUND" "$work/game/"
 mkdir "$work/nosound" && cp "$bin/mrkuz" "$work/nosound/"
 
@@ -201,6 +202,32 @@ cue_heard && fail "a cue was heard before the computer (peak sample $peak)"
 press Left 6
 press Right 12; press Up 1; press Right 18; press Up 1; press Right 13
 eventually cue_heard || fail "no cue was heard at the computer (peak sample $peak)"
+
+# A maximise request from the compositor (Weston's Super+Shift+M) fills the
+# output as full screen does, and the game goes on; Escape brings the window
+# back as it was.
+shot before-maximise
+xdotool key super+shift+m
+maximised() {
+    shot maximised
+    box=$(changed before-maximise maximised 0)
+    [[ -n $box ]] || return 1
+    IFS='x+' read -r mw mh _ <<<"$box"
+    ((mw >= 1280 - 10 && mh >= 1024 - 60))
+}
+eventually maximised || fail "a maximise request did not fill the output (changed: ${box:-nothing})"
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "the game ended at a maximise request"
+xdotool key Escape
+window_back() { # a window of the game's size on the desktop again
+    shot unmaximised
+    window=$(changed desktop-x11 unmaximised)
+    [[ -n $window ]] || return 1
+    IFS='x+' read -r mw mh _ <<<"$window"
+    ((mw >= 745 && mw <= 745 + 40 && mh >= 526 + 20 && mh <= 526 + 110))
+}
+eventually window_back || fail "Escape did not bring the window back from the maximised state"
+kill -0 "$pid" 2>/dev/null || fail "the game ended after the maximised state"
 
 quit_from_the_menu "$pid"
 grep -v '^CRITICAL: ' "$work/game-x11.log" >"$work/stderr-rest.log" || true # SDL names its disk file

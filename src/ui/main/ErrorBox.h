@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -20,9 +21,15 @@ QString errorBoxText(const QString& message);
 
 // The standard error box: modal over the whole program, caption "MrKuz", a
 // stop icon and one OK. The window that was active is active again after OK.
+// Shown at the size the game is shown at (its text and icon larger, drawn
+// for that size), once it is told where to read the size.
 class MessageBoxReporter final : public ErrorReporter {
 public:
     void report(const QString& message) override;
+    void setScale(std::function<qreal()> scale) { scale_ = std::move(scale); }
+
+private:
+    std::function<qreal()> scale_;
 };
 
 } // namespace mrkuz::ui

@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "IdleWork.h"
 #include "Keys.h"
+#include "KeysDialog.h"
 #include "Picture.h"
 #include "SceneView.h"
 #include "StatusPanel.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QWindow>
 #include <exception>
 #include <utility>
 
@@ -79,7 +81,7 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
 
     // The window itself takes the keys until the player tabs to START.
     setFocus();
-    setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    holdSize(QSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height()));
     move(kWindowPlace);
     prepareViewsAndKeys();
     showCaptions();
@@ -103,6 +105,8 @@ void TMainForm::buildMenus() {
     pomoc1->setObjectName(QStringLiteral("Pomoc1"));
     pomoc1->addAction(QString(), this, &TMainForm::Pomoc2Click)
         ->setObjectName(QStringLiteral("Pomoc2"));
+    pomoc1->addAction(QString(), this, &TMainForm::showKeys)
+        ->setObjectName(QStringLiteral("Klawisze1"));
     pomoc1->addAction(QString(), this, &TMainForm::Oprogramie1Click)
         ->setObjectName(QStringLiteral("Oprogramie1"));
 
@@ -212,8 +216,8 @@ void TMainForm::mirror() {
 }
 
 void TMainForm::Label1Click() {
-    if (paused_)
-        return;
+    // START ends a pause and begins anew, however it is given.
+    setPaused(false);
     handle([this] { game_.Label1Click(); });
 }
 
@@ -229,6 +233,14 @@ void TMainForm::Zakocz2Click() {
 void TMainForm::Pomoc2Click() {
     if (showDescription_)
         showDescription_();
+}
+
+void TMainForm::showKeys() {
+    if (!keysDialog_)
+        keysDialog_ = new KeysDialog(this);
+    keysDialog_->show();
+    keysDialog_->raise();
+    keysDialog_->activateWindow();
 }
 
 void TMainForm::Oprogramie1Click() {
@@ -275,15 +287,22 @@ void TMainForm::showEvent(QShowEvent* event) {
     // manager that frames it) runs the handler again with the real width;
     // one that never does (no window manager at all) still leaves a game
     // that walks.
-    if (!std::exchange(shownOnce_, true))
+    if (!std::exchange(shownOnce_, true)) {
         activate();
+        // On another screen the sizes that fit are others.
+        if (windowHandle())
+            connect(windowHandle(), &QWindow::screenChanged, this,
+                    [this] { QTimer::singleShot(0, this, &TMainForm::refit); });
+        refit();
+    }
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
     // Every press counts, the system's repeats of a held key included; the
     // modifiers are never looked at. Only the view's own combinations
     // (Ctrl with +, = or -) are taken out first.
-    if (takeViewKey(*event) || paused_)
+    altAlone_ = event->key() == Qt::Key_Alt && !event->isAutoRepeat();
+    if (takeViewKey(*event) || takeFullScreenKey(*event) || paused_)
         return;
     const int code = virtualKeyOf(event->key());
     handle([this, code] { game_.FormKeyDown(code); });
@@ -297,7 +316,12 @@ void TMainForm::keyReleaseEvent(QKeyEvent* event) {
     // X11 sends a release before each repeated press of a held key; only the
     // real release of the key counts, so a held key walks without showing the
     // standing frame between steps.
-    if (event->isAutoRepeat() || paused_)
+    if (event->isAutoRepeat())
+        return;
+    // Alt pressed and let go alone shows the menus in full screen.
+    if (event->key() == Qt::Key_Alt && std::exchange(altAlone_, false) && fullScreenView())
+        showMenusInFullScreen();
+    if (paused_)
         return;
     const int code = virtualKeyOf(event->key());
     handle([this, code] { game_.FormKeyUp(code); });

@@ -18,7 +18,9 @@ class QMenu;
 
 namespace mrkuz::ui {
 
+class KeysDialog;
 class PauseOverlay;
+class PointerHider;
 class ScaledView;
 class SceneView;
 class SpokenStatus;
@@ -68,22 +70,34 @@ public:
     void Zakocz2Click();
     void Pomoc2Click();
     void Oprogramie1Click();
+    // "Klawisze": the keys of the window.
+    void showKeys();
     void Timer1Timer();
     void TimerFazyTimer();
 
-    // The size the game is shown at, in percent of its own (100, 150, 200 or
-    // 300), and whether it fills the screen instead. The game's coordinates,
-    // its rules and what it sees of the window stay those of 100 % whatever
-    // the size. A size too large for the screen is not taken: the largest
-    // that fits below it is.
+    // The size the game is shown at, in percent of its own (one of
+    // kStepPercents, or kLargestView for the largest window that fits the
+    // screen's free area), and whether it fills the screen instead. The
+    // game's coordinates, its rules and what it sees of the window stay
+    // those of 100 % whatever the size. A size too large for the screen is
+    // not taken: the largest that fits below it is, and the window always
+    // lies wholly inside the screen's free area, its frame included.
     void setViewPercent(int percent);
+    // The size shown now, in percent.
     int viewPercent() const { return viewPercent_; }
+    // The size the player chose (kLargestView for "Największy").
+    int viewChoice() const { return askedPercent_; }
     void setFullScreenView(bool on);
     bool fullScreenView() const { return fullScreen_; }
     // Whether the window at `percent` fits the screen's free area.
     bool viewFits(int percent) const;
+    // The largest size, in percent, at which the window fits the screen.
+    int largestFittingPercent() const;
     // How many screen pixels a pixel of the game takes now.
     qreal viewScale() const;
+    // Whether the pointer is hidden (in full screen, after a moment without
+    // movement).
+    bool pointerHidden() const;
 
     // The language of the window's texts, the remarks included (Widok,
     // "Język / Language"). The game itself goes on as it was. False when the
@@ -111,10 +125,15 @@ signals:
     void soundChanged();
     // The player chose another language.
     void languageChanged();
+    // The size the player asked for does not fit the screen: `shown` is
+    // shown instead.
+    void viewShrunk(int asked, int shown);
 
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -138,7 +157,19 @@ private:
     void showViewScale(qreal scale);
     void choosePercent(int percent);
     void stepPercent(int direction);
+    std::optional<int> nextPercent(int direction) const;
+    int fittingPercent(int asked) const;
+    void refit();
+    QMargins frameNow() const;
+    void keepOnScreen();
+    static bool onWayland();
+    void holdSize(QSize size);
+    void placeAfterFrame();
     bool takeViewKey(const QKeyEvent& event);
+    bool takeFullScreenKey(const QKeyEvent& event);
+    void showMenusInFullScreen();
+    void openMenuInFullScreen(QAction* menu);
+    void hideMenusInFullScreen();
     void offerFittingSizes();
     int outerWidthAtFullSize() const;
     QPoint clientToGlobal(QPoint clientPoint) const;
@@ -161,6 +192,7 @@ private:
     QAction* use_ = nullptr;
     QTimer timerFazy_;
     QTimer timer1_;
+    QTimer menuBarWatch_;
     SoundControl soundControl_;
     std::function<void()> showDescription_;
     std::function<void()> showAbout_;
@@ -168,8 +200,18 @@ private:
     QWidget* client_ = nullptr;
     ScaledView* view_ = nullptr; // only while the game is not shown at 100 %
     int viewPercent_ = 100;
+    int askedPercent_ = 100;
     bool fullScreen_ = false;
+    bool altAlone_ = false;
     mutable int windowFrameWidth_ = 0;
+    // The frame the window system puts round the window, as last seen (a
+    // usual one until the window has had its frame).
+    mutable QMargins knownFrame_;
+    bool frameSeen_ = false;
+    PointerHider* pointer_ = nullptr;
+    KeysDialog* keysDialog_ = nullptr;
+    QAction* larger_ = nullptr;
+    QAction* smaller_ = nullptr;
     QActionGroup* sizes_ = nullptr;
     QAction* fullScreenAction_ = nullptr;
     Translations translations_;
@@ -182,7 +224,9 @@ private:
     QPoint askedPlace_;
     std::optional<QPoint> movedPlace_;
     std::optional<QPoint> placeBeforeFullScreen_;
-    std::optional<QPoint> clientPlaceBeforeFullScreen_;
+    // The place the window is put back at once the window system has given
+    // it its frame again (out of full screen).
+    std::optional<QPoint> placeAfterFrame_;
 };
 
 } // namespace mrkuz::ui

@@ -3,24 +3,40 @@
 // for it; at 100 % the window is exactly the one of the game.
 #include "MainForm.h"
 #include "PauseOverlay.h"
+#include "PointerHider.h"
 #include "SceneView.h"
 #include "StatusPanel.h"
 #include "ViewScale.h"
+#include "ViewSizes.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
+#include <QtMath>
 #include <algorithm>
 #include <iterator>
 
 namespace mrkuz::ui {
 
 namespace {
-constexpr int kPercents[] = {100, 150, 200, 300};
 constexpr int kClockTickMs = 1000;
+// The frame a window manager usually puts round a window, taken until the
+// window has its own: a little more than most, so that the first size chosen
+// fits once the real frame is there.
+constexpr QMargins kUsualFrame(4, 32, 4, 4);
+// The largest size the window takes at all, in percent.
+constexpr int kLargestEver = 1000;
+// How long after leaving full screen the window system may take to give
+// the window its frame back.
+constexpr int kFrameBackMs = 3000;
+// How often full screen looks whether the menu bar it shows is still in use.
+constexpr int kMenuBarWatchMs = 250;
 constexpr int kWalkingTickMs = 100;
 
 QAction* actionNamed(const QWidget& window, const char* name) {
@@ -37,9 +53,6 @@ QList<QKeySequence> withoutRepeats(const QList<QKeySequence>& keys) {
     return once;
 }
 
-bool offered(int percent) {
-    return std::find(std::begin(kPercents), std::end(kPercents), percent) != std::end(kPercents);
-}
 } // namespace
 
 void TMainForm::prepareViewsAndKeys() {
@@ -48,6 +61,11 @@ void TMainForm::prepareViewsAndKeys() {
 
     pauseOverlay_ = new PauseOverlay(client_);
     pauseOverlay_->setGeometry(QRect(QPoint(0, 0), kClientSize));
+    pauseOverlay_->setStartArea(
+        QRect(panel1_->startLabel()->mapTo(client_, QPoint(0, 0)), panel1_->startLabel()->size()));
+    connect(pauseOverlay_, &PauseOverlay::startClicked, this, &TMainForm::Label1Click);
+    pointer_ = new PointerHider(this);
+    knownFrame_ = kUsualFrame;
 
     // A timer resumed with the time it had left goes back to its own interval
     // after that first tick.
@@ -87,7 +105,22 @@ void TMainForm::prepareViewsAndKeys() {
     connect(menuKey, &QAction::triggered, this, &TMainForm::openContextMenuAtHero);
     addAction(menuKey);
 
+    // F10 opens the menu bar, shown for the purpose in full screen.
+    auto* menusKey = new QAction(this);
+    menusKey->setObjectName(QStringLiteral("MenuBarKey"));
+    menusKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menusKey, &QAction::triggered, this, &TMainForm::showMenusInFullScreen);
+    addAction(menusKey);
+
     buildViewMenu();
+    // The menus' keys work with the menu bar hidden too (in full screen).
+    for (QAction* action : findChildren<QAction*>())
+        if (!action->shortcuts().isEmpty() && !actions().contains(action))
+            addAction(action);
+    // In full screen the bar goes again once its menus have closed and it
+    // has left the keyboard.
+    menuBarWatch_.setInterval(kMenuBarWatchMs);
+    connect(&menuBarWatch_, &QTimer::timeout, this, &TMainForm::hideMenusInFullScreen);
 }
 
 void TMainForm::buildViewMenu() {
@@ -99,27 +132,31 @@ void TMainForm::buildViewMenu() {
         menuBar()->addMenu(widok);
 
     sizes_ = new QActionGroup(this);
-    for (int percent : kPercents) {
-        QAction* size = widok->addAction(QStringLiteral("%1 %").arg(percent));
-        size->setObjectName(QStringLiteral("Widok%1").arg(percent));
+    const auto addSize = [&](int percent, const QString& text, const QString& name) {
+        QAction* size = widok->addAction(text);
+        size->setObjectName(name);
         size->setCheckable(true);
-        size->setChecked(percent == viewPercent_);
         size->setData(percent);
         sizes_->addAction(size);
         connect(size, &QAction::triggered, this, [this, percent] { choosePercent(percent); });
-    }
+    };
+    for (int percent : kMenuPercents)
+        addSize(percent, QStringLiteral("%1 %").arg(percent),
+                QStringLiteral("Widok%1").arg(percent));
+    addSize(kLargestView, QString(),
+            QStringLiteral("WidokNajwiekszy")); // captioned by showCaptions()
     actionNamed(*this, "Widok100")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     widok->addSeparator();
     // The keys that make the game larger or smaller come in several forms
     // (Ctrl++, Ctrl+=, the keypad's + and -), some of which one key press can
     // give at once; they are read from the key press itself (takeViewKey) so
     // that no two of them clash, and the menu shows the usual one.
-    QAction* larger = widok->addAction(QString());
-    larger->setObjectName(QStringLiteral("Powieksz"));
-    connect(larger, &QAction::triggered, this, [this] { stepPercent(+1); });
-    QAction* smaller = widok->addAction(QString());
-    smaller->setObjectName(QStringLiteral("Pomniejsz"));
-    connect(smaller, &QAction::triggered, this, [this] { stepPercent(-1); });
+    larger_ = widok->addAction(QString());
+    larger_->setObjectName(QStringLiteral("Powieksz"));
+    connect(larger_, &QAction::triggered, this, [this] { stepPercent(+1); });
+    smaller_ = widok->addAction(QString());
+    smaller_->setObjectName(QStringLiteral("Pomniejsz"));
+    connect(smaller_, &QAction::triggered, this, [this] { stepPercent(-1); });
     widok->addSeparator();
     fullScreenAction_ = widok->addAction(QString());
     fullScreenAction_->setObjectName(QStringLiteral("PelnyEkran"));
@@ -143,30 +180,95 @@ qreal TMainForm::viewScale() const {
     return view_ ? view_->scale() : 1.0;
 }
 
+QMargins TMainForm::frameNow() const {
+    // The window system's frame as it is, once the window has one; a window
+    // in full screen has none, and keeps the one it had.
+    if (isVisible() && !isFullScreen() && windowHandle()) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (!frame.isNull())
+            knownFrame_ = frame;
+    }
+    return knownFrame_;
+}
+
 bool TMainForm::viewFits(int percent) const {
-    if (percent <= 100)
+    if (percent == kLargestView || percent <= kSmallestPercent)
         return true;
+    return percent <= largestFittingPercent();
+}
+
+int TMainForm::largestFittingPercent() const {
     const QScreen* where = screen();
     if (!where)
-        return false;
-    // The frame the window system puts around the window, as it is now.
-    const QSize frame = isFullScreen() ? QSize(windowFrameWidth_, windowFrameWidth_)
-                                       : frameGeometry().size() - geometry().size();
-    const qreal scale = scaleOf(percent);
-    const QSize outer(qCeil(kClientSize.width() * scale) + frame.width(),
-                      qCeil(kClientSize.height() * scale) + menuBar()->sizeHint().height() +
-                          frame.height());
-    const QSize free = where->availableGeometry().size();
-    return outer.width() <= free.width() && outer.height() <= free.height();
+        return kSmallestPercent;
+    const QMargins frame = frameNow();
+    const QSize free = where->availableGeometry().size().shrunkBy(frame);
+    const int bar = menuBar()->sizeHint().height();
+    // The largest whole percent at which the client's pixels, rounded as
+    // the window rounds them, still fit.
+    int percent = qFloor(std::min(free.width() * 100.0 / kClientSize.width(),
+                                  (free.height() - bar) * 100.0 / kClientSize.height()));
+    percent = std::clamp(percent, kSmallestPercent, kLargestEver);
+    while (percent > kSmallestPercent &&
+           (qRound(kClientSize.width() * scaleOf(percent)) > free.width() ||
+            qRound(kClientSize.height() * scaleOf(percent)) + bar > free.height()))
+        --percent;
+    return percent;
+}
+
+int TMainForm::fittingPercent(int asked) const {
+    const int largest = largestFittingPercent();
+    if (asked == kLargestView)
+        return largest;
+    if (asked <= largest)
+        return asked;
+    // The largest of the steps below the size asked for that fits.
+    int fits = kSmallestPercent;
+    for (int step : kStepPercents)
+        if (step <= largest)
+            fits = step;
+    return fits;
+}
+
+std::optional<int> TMainForm::nextPercent(int direction) const {
+    if (fullScreen_)
+        return std::nullopt;
+    // The steps that fit, and then the largest size that fits.
+    const int largest = largestFittingPercent();
+    std::vector<int> steps;
+    for (int step : kStepPercents)
+        if (step <= largest)
+            steps.push_back(step);
+    if (steps.back() < largest)
+        steps.push_back(largest);
+    if (direction > 0) {
+        const auto next = std::upper_bound(steps.begin(), steps.end(), viewPercent_);
+        if (next == steps.end())
+            return std::nullopt;
+        return *next == largest && !std::binary_search(std::begin(kStepPercents),
+                                                       std::end(kStepPercents), largest)
+                   ? kLargestView
+                   : *next;
+    }
+    const auto below = std::lower_bound(steps.begin(), steps.end(), viewPercent_);
+    if (below == steps.begin())
+        return std::nullopt;
+    return *std::prev(below);
 }
 
 void TMainForm::offerFittingSizes() {
     if (!sizes_)
         return;
     for (QAction* size : sizes_->actions()) {
-        size->setEnabled(viewFits(size->data().toInt()));
-        size->setChecked(!fullScreen_ && size->data().toInt() == viewPercent_);
+        const int percent = size->data().toInt();
+        size->setEnabled(viewFits(percent));
+        size->setChecked(!fullScreen_ && percent == askedPercent_ &&
+                         (percent == kLargestView || percent == viewPercent_));
     }
+    if (larger_)
+        larger_->setEnabled(nextPercent(+1).has_value());
+    if (smaller_)
+        smaller_->setEnabled(nextPercent(-1).has_value());
     if (fullScreenAction_)
         fullScreenAction_->setChecked(fullScreen_);
 }
@@ -200,12 +302,28 @@ bool TMainForm::takeViewKey(const QKeyEvent& event) {
 }
 
 void TMainForm::setViewPercent(int percent) {
-    if (!offered(percent))
+    if (!isViewSize(percent))
         return;
-    while (percent > 100 && !viewFits(percent))
-        percent = *std::prev(std::find(std::begin(kPercents), std::end(kPercents), percent));
-    viewPercent_ = percent;
+    askedPercent_ = percent;
+    viewPercent_ = fittingPercent(percent);
+    if (percent != kLargestView && viewPercent_ != percent)
+        emit viewShrunk(percent, viewPercent_);
     showView();
+}
+
+// The size asked for, as far as it fits the screen the window is on now.
+void TMainForm::refit() {
+    if (fullScreen_ || isFullScreen())
+        return;
+    const int fits = fittingPercent(askedPercent_);
+    if (fits != viewPercent_) {
+        viewPercent_ = fits;
+        if (askedPercent_ != kLargestView && fits != askedPercent_)
+            emit viewShrunk(askedPercent_, fits);
+        showView();
+    } else {
+        keepOnScreen();
+    }
 }
 
 void TMainForm::choosePercent(int percent) {
@@ -215,13 +333,8 @@ void TMainForm::choosePercent(int percent) {
 }
 
 void TMainForm::stepPercent(int direction) {
-    if (fullScreen_)
-        return;
-    const auto at = std::find(std::begin(kPercents), std::end(kPercents), viewPercent_);
-    const auto next = at + direction;
-    if (next < std::begin(kPercents) || next >= std::end(kPercents) || !viewFits(*next))
-        return;
-    choosePercent(*next);
+    if (const auto next = nextPercent(direction))
+        choosePercent(*next);
 }
 
 void TMainForm::setFullScreenView(bool on) {
@@ -232,6 +345,7 @@ void TMainForm::setFullScreenView(bool on) {
 void TMainForm::showView() {
     const bool scaled = fullScreen_ || viewPercent_ != 100;
     if (scaled && !view_) {
+        const bool focusInside = panel1_->startLabel()->hasFocus();
         QWidget* client = takeCentralWidget();
         view_ = new ScaledView(client, this);
         connect(view_, &ScaledView::scaleChanged, this, &TMainForm::showViewScale);
@@ -240,41 +354,65 @@ void TMainForm::showView() {
         // size is painted before that (an expose), and would show its plain
         // face.
         view_->show();
+        if (focusInside)
+            view_->setFocus(Qt::TabFocusReason);
     } else if (!scaled && view_) {
+        const bool focusInside = view_->hasFocus();
         QWidget* client = view_->takeClient();
         setCentralWidget(client); // the view goes
         client->show();
         view_ = nullptr;
+        if (focusInside)
+            panel1_->startLabel()->setFocus(Qt::TabFocusReason);
     }
     if (fullScreen_) {
         if (!isFullScreen()) {
             windowFrameWidth_ = frameGeometry().width() - geometry().width();
-            placeBeforeFullScreen_ = pos();
-            clientPlaceBeforeFullScreen_ = geometry().topLeft();
+            frameNow();
+            // The window's place is its frame's corner, as the player sees
+            // it and as it is kept.
+            if (!(windowState() & Qt::WindowFullScreen))
+                placeBeforeFullScreen_ = pos();
         }
+        placeAfterFrame_.reset();
+        // A game in full screen shows no menu bar: Alt or F10 bring it.
+        menuBar()->hide();
+        pointer_->setOn(true);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         view_->setMinimumSize(0, 0);
         view_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         view_->setFitting();
         if (!isFullScreen())
-            setWindowState(windowState() | Qt::WindowFullScreen);
+            setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
     } else {
         const bool leaving = isFullScreen() || (windowState() & Qt::WindowFullScreen);
+        pointer_->setOn(false);
+        menuBar()->show();
         if (leaving)
-            setWindowState(windowState() & ~Qt::WindowFullScreen);
+            setWindowState(windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
+        if (leaving)
+            viewPercent_ = fittingPercent(askedPercent_);
         const qreal scale = scaleOf(viewPercent_);
         if (view_) {
             view_->setFixedSize(qRound(kClientSize.width() * scale),
                                 qRound(kClientSize.height() * scale));
             view_->setFixedScale(scale);
         }
-        setFixedSize(qRound(kClientSize.width() * scale),
-                     qRound(kClientSize.height() * scale) + menuBar()->sizeHint().height());
+        holdSize(QSize(qRound(kClientSize.width() * scale),
+                       qRound(kClientSize.height() * scale) + menuBar()->sizeHint().height()));
         // Back where it was, not where the screen begins. The frame is not
-        // back yet, so the place is given as that of the client area.
-        if (leaving && clientPlaceBeforeFullScreen_)
-            setGeometry(QRect(*clientPlaceBeforeFullScreen_, size()));
+        // back yet: the place is given as that of the client area inside the
+        // frame it had, and given again once the frame is there.
+        if (leaving && placeBeforeFullScreen_) {
+            const QMargins frame = frameNow();
+            setGeometry(QRect(*placeBeforeFullScreen_ + QPoint(frame.left(), frame.top()), size()));
+            placeAfterFrame_ = placeBeforeFullScreen_;
+            for (int ms : {250, 1000})
+                QTimer::singleShot(ms, this, &TMainForm::placeAfterFrame);
+            QTimer::singleShot(kFrameBackMs, this, [this] { placeAfterFrame_.reset(); });
+        }
+        keepOnScreen();
     }
     showViewScale(viewScale());
     offerFittingSizes();
@@ -335,6 +473,17 @@ void TMainForm::changeEvent(QEvent* event) {
         setPaused(true);
     if (event->type() == QEvent::LanguageChange)
         showTexts();
+    // The window has a size of its own: maximised, it fills the screen as
+    // full screen does, which the window system asking for it may not know.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) &&
+        !(windowState() & Qt::WindowMinimized)) {
+        QTimer::singleShot(0, this, [this] {
+            if (!(windowState() & Qt::WindowMaximized))
+                return;
+            setFullScreenView(true);
+            emit viewChanged();
+        });
+    }
     QMainWindow::changeEvent(event);
 }
 
@@ -358,24 +507,6 @@ void TMainForm::openContextMenuAtHero() {
     const QPoint hero =
         scene_->geometry().topLeft() + QPoint(now.heroX, now.heroTop) + QPoint(49 / 2, 81 / 2);
     popupMenu1_->popup(clientToGlobal(hero));
-}
-
-// ------------------------------------------------------------------ place
-
-void TMainForm::restorePlace(QPoint place) {
-    askedPlace_ = place;
-    movedPlace_ = place; // kept as the player's, even if they never move it again
-    move(place);
-}
-
-std::optional<QPoint> TMainForm::movedPlace() const {
-    // Only a window the player has moved has a place of its own; in full
-    // screen it is the place the window had before.
-    const std::optional<QPoint> place =
-        fullScreen_ || isFullScreen() ? placeBeforeFullScreen_ : std::optional(pos());
-    if (!place || *place == askedPlace_)
-        return movedPlace_;
-    return place;
 }
 
 } // namespace mrkuz::ui

@@ -51,6 +51,8 @@ void PauseOverlay::mousePressEvent(QMouseEvent* event) {
 }
 void PauseOverlay::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
+    if (event->button() == Qt::LeftButton && startArea_.contains(event->position().toPoint()))
+        emit startClicked();
 }
 void PauseOverlay::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();

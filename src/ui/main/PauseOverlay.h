@@ -6,7 +6,8 @@ namespace mrkuz::ui {
 
 // What a paused game shows over its scene and status bar: a calm veil with
 // the word "Pauza" and how to go on. It takes every click, so none reaches
-// the game beneath while it is shown.
+// the game beneath while it is shown, but a left click on START, which
+// ends the pause and starts anew (startClicked).
 class PauseOverlay : public QWidget {
     Q_OBJECT
 public:
@@ -15,6 +16,12 @@ public:
     static QString title() { return tr("Pauza"); }
     static QString hint() { return tr("Naciśnij P, aby grać dalej"); }
 
+    // Where the START label lies beneath the veil.
+    void setStartArea(QRect area) { startArea_ = area; }
+
+signals:
+    void startClicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -22,6 +29,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QRect startArea_;
 };
 
 } // namespace mrkuz::ui

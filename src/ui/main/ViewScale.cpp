@@ -1,8 +1,10 @@
 #include "ViewScale.h"
 
+#include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -34,7 +36,6 @@ ScaledView::ScaledView(QWidget* client, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFocusPolicy(Qt::NoFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);
     // The game's corner lies on a whole screen pixel: the view's viewport is
     // just as large as the scaled game, any border lies around it.
@@ -61,10 +62,14 @@ ScaledView::ScaledView(QWidget* client, QWidget* parent)
     client->move(0, 0);
     proxy_->setWidget(client);
     proxy_->setPos(0, 0);
-    proxy_->setFocusPolicy(Qt::NoFocus);
+    proxy_->setFocusPolicy(Qt::TabFocus);
     scene->addItem(proxy_);
     scene->setSceneRect(QRectF(QPointF(0, 0), client->size()));
     setScene(scene);
+    // Tab reaches the controls inside (the START label) as it does at 100 %;
+    // a click gives the view no focus, so the keys stay with the window.
+    // (Set once the scene is in: the view takes its focus policy from it.)
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QWidget* ScaledView::takeClient() {
@@ -98,6 +103,32 @@ void ScaledView::mouseReleaseEvent(QMouseEvent* event) {
     lastClick_ = event->globalPosition().toPoint();
     QGraphicsView::mouseReleaseEvent(event);
     lastClick_.reset();
+}
+
+void ScaledView::showEvent(QShowEvent* event) {
+    QGraphicsView::showEvent(event);
+    // A view made in an active window finds its scene inactive, and the
+    // scene gives no focus to the controls inside until it is active.
+    if (isActiveWindow() && scene() && !scene()->isActive()) {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(scene(), &activate);
+    }
+}
+
+// A key the control with the focus leaves goes on to the window, as at 100 %;
+// the view itself never scrolls.
+void ScaledView::keyPressEvent(QKeyEvent* event) {
+    if (scene())
+        QCoreApplication::sendEvent(scene(), event);
+    else
+        event->ignore();
+}
+
+void ScaledView::keyReleaseEvent(QKeyEvent* event) {
+    if (scene())
+        QCoreApplication::sendEvent(scene(), event);
+    else
+        event->ignore();
 }
 
 void ScaledView::fit() {

@@ -1,0 +1,174 @@
+// The main window on its screen: the frame the window system gives it, its
+// place kept inside the screen's free area and round full screen, a size of
+// its own on Wayland, and the menus full screen shows in place of the bar.
+#include "MainForm.h"
+#include "PointerHider.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <utility>
+
+namespace mrkuz::ui {
+
+bool TMainForm::onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void TMainForm::holdSize(QSize size) {
+    setFixedSize(size);
+    // A Wayland compositor may maximise any window, and ends a client whose
+    // next frame has not the maximised size; the window may grow there, for
+    // the moment until it fills the screen instead (changeEvent), and takes
+    // its size back from any other resize (resizeEvent).
+    if (onWayland())
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!onWayland() || fullScreen_ ||
+        (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)))
+        return;
+    if (size() != minimumSize())
+        QTimer::singleShot(0, this, [this] {
+            if (!fullScreen_ && !(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) &&
+                size() != minimumSize())
+                resize(minimumSize());
+        });
+}
+
+// The whole window, its frame included, inside the free area of its screen.
+void TMainForm::keepOnScreen() {
+    if (fullScreen_ || isFullScreen())
+        return;
+    const QMargins frame = frameNow();
+    const QRect outer(pos(), size().grownBy(frame));
+    QScreen* where = QGuiApplication::screenAt(outer.center());
+    if (!where)
+        where = screen();
+    if (!where)
+        return;
+    const QRect free = where->availableGeometry();
+    QPoint place = outer.topLeft();
+    place.setX(std::clamp(place.x(), free.left(),
+                          std::max(free.left(), free.right() + 1 - outer.width())));
+    place.setY(std::clamp(place.y(), free.top(),
+                          std::max(free.top(), free.bottom() + 1 - outer.height())));
+    if (place == outer.topLeft())
+        return;
+    move(place);
+    if (placeAfterFrame_)
+        placeAfterFrame_ = place;
+}
+
+// Out of full screen the window system gives the window its frame back some
+// moments later; then the frame's corner goes where it was before.
+void TMainForm::placeAfterFrame() {
+    if (!placeAfterFrame_ || fullScreen_ || isFullScreen() || !windowHandle() ||
+        windowHandle()->frameMargins().isNull())
+        return;
+    const QPoint place = *placeAfterFrame_;
+    if (frameGeometry().topLeft() != place)
+        move(place);
+    else
+        placeAfterFrame_.reset();
+    keepOnScreen();
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (placeAfterFrame_)
+        QTimer::singleShot(0, this, &TMainForm::placeAfterFrame);
+    // Once the window has its frame, the size is judged with it.
+    if (!frameSeen_ && isVisible() && windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        frameSeen_ = true;
+        QTimer::singleShot(0, this, &TMainForm::refit);
+    }
+}
+
+// -------------------------------------------------------------- full screen
+
+bool TMainForm::pointerHidden() const {
+    return pointer_ && pointer_->pointerHidden();
+}
+
+void TMainForm::showMenusInFullScreen() {
+    if (!menuBar()->actions().isEmpty())
+        openMenuInFullScreen(menuBar()->actions().constFirst());
+}
+
+// Opens a menu of the bar, which full screen shows for the purpose.
+void TMainForm::openMenuInFullScreen(QAction* menu) {
+    if (!fullScreen_) {
+        // As in other windows, F10 opens the first menu.
+        menuBar()->setActiveAction(menu);
+        return;
+    }
+    menuBar()->show();
+    menuBarWatch_.start();
+    // The menu opens once the bar has its place.
+    QTimer::singleShot(0, this, [this, menu = QPointer<QAction>(menu)] {
+        if (fullScreen_ && menu)
+            menuBar()->setActiveAction(menu);
+    });
+}
+
+void TMainForm::hideMenusInFullScreen() {
+    if (!fullScreen_) {
+        menuBarWatch_.stop();
+    } else if (!menuBar()->activeAction() && !QApplication::activePopupWidget()) {
+        menuBar()->hide();
+        menuBarWatch_.stop();
+    }
+}
+
+bool TMainForm::takeFullScreenKey(const QKeyEvent& event) {
+    if (!fullScreen_)
+        return false;
+    // Escape leaves full screen (a dialog open takes its own Escape).
+    if (event.key() == Qt::Key_Escape && !QApplication::activeModalWidget() &&
+        !QApplication::activePopupWidget()) {
+        setFullScreenView(false);
+        emit viewChanged();
+        return true;
+    }
+    // Alt with a menu's underlined letter opens that menu, as in a window.
+    if ((event.modifiers() & Qt::AltModifier) && !event.text().isEmpty())
+        for (QAction* menu : menuBar()->actions()) {
+            const QString caption = menu->text();
+            const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+            if (amp >= 0 && amp + 1 < caption.size() &&
+                caption[amp + 1].toLower() == event.text().front().toLower()) {
+                openMenuInFullScreen(menu);
+                return true;
+            }
+        }
+    return false;
+}
+
+// ------------------------------------------------------------------ place
+
+void TMainForm::restorePlace(QPoint place) {
+    askedPlace_ = place;
+    movedPlace_ = place; // kept as the player's, even if they never move it again
+    move(place);
+}
+
+std::optional<QPoint> TMainForm::movedPlace() const {
+    // Only a window the player has moved has a place of its own; in full
+    // screen it is the place the window had before.
+    const std::optional<QPoint> place =
+        fullScreen_ || isFullScreen() ? placeBeforeFullScreen_ : std::optional(pos());
+    if (!place || *place == askedPlace_)
+        return movedPlace_;
+    return place;
+}
+
+} // namespace mrkuz::ui
