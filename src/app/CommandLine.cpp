@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Quoted.h"
 #include "ViewSizes.h"
 #include "WindowKeys.h"
 
@@ -47,6 +48,14 @@ CommandLine failure(const QString& why) {
     result.exitCode = 2;
     result.error = QStringLiteral("mrkuz: %1\nTry 'mrkuz --help'.\n").arg(why);
     return result;
+}
+
+// What the player typed, as an error line shows it between its quotes:
+// escaped and cut short, so that neither a terminal's control sequences nor
+// a page of text reach the terminal through it.
+QString shown(const QString& typed) {
+    const std::string text = quoted(typed.toLocal8Bit().toStdString());
+    return QString::fromStdString(text.substr(1, text.size() - 2));
 }
 
 // The long option a name stands for: the whole name, or a beginning that
@@ -122,13 +131,13 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             if (!percent)
                 return failure(QStringLiteral("invalid size '%1' for '%2' (100, 125, 150, "
                                               "175, 200, 250, 300 or largest)")
-                                   .arg(value, written));
+                                   .arg(shown(value), written));
             result.options.viewPercent = *percent;
         } else if (name == QLatin1String("lang")) {
             const QString code = value.trimmed().toLower();
             if (!isLanguageCode(code))
                 return failure(QStringLiteral("invalid language '%1' for '%2' (pl or en)")
-                                   .arg(value, written));
+                                   .arg(shown(value), written));
             result.options.language = code;
         }
         return std::nullopt;
@@ -138,7 +147,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         if (optionsEnd || arg == QLatin1String("-") || !arg.startsWith(QLatin1Char('-')))
-            return failure(QStringLiteral("unexpected argument '%1'").arg(arg));
+            return failure(QStringLiteral("unexpected argument '%1'").arg(shown(arg)));
         if (arg == QLatin1String("--")) {
             optionsEnd = true;
             continue;
@@ -149,8 +158,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             bool ambiguous = false;
             const Option* option = longOption(name, &ambiguous);
             if (!option)
-                return failure(ambiguous ? QStringLiteral("option '--%1' is ambiguous").arg(name)
-                                         : QStringLiteral("unknown option '--%1'").arg(name));
+                return failure(ambiguous
+                                   ? QStringLiteral("option '--%1' is ambiguous").arg(shown(name))
+                                   : QStringLiteral("unknown option '--%1'").arg(shown(name)));
             const QString written = QStringLiteral("--") + QLatin1String(option->longName);
             QString value;
             if (option->takesValue) {
@@ -173,7 +183,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         for (qsizetype at = 1; at < arg.size(); ++at) {
             const Option* option = shortOption(arg[at]);
             if (!option)
-                return failure(QStringLiteral("unknown option '-%1'").arg(arg[at]));
+                return failure(QStringLiteral("unknown option '-%1'").arg(shown(arg[at])));
             const QString written = QStringLiteral("-") + arg[at];
             QString value;
             if (option->takesValue) {

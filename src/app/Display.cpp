@@ -1,13 +1,12 @@
 #include "Display.h"
 
+#include "LocalServer.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <chrono>
 
 namespace mrkuz {
 
@@ -17,26 +16,34 @@ QString env(const char* name) {
     return QString::fromLocal8Bit(qgetenv(name));
 }
 
-// Whether a listening local socket answers at `path` (or, with a leading
-// '@', at that name in the abstract namespace).
-bool socketAnswers(const QByteArray& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= qsizetype(sizeof address.sun_path))
-        return true; // cannot be asked: let the toolkit try
-    std::memcpy(address.sun_path, path.constData(), path.size());
-    socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + path.size());
-    if (path.startsWith('@'))
-        address.sun_path[0] = '\0';
-    else
-        length += 1;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return true;
-    const bool answers = ::connect(fd, reinterpret_cast<sockaddr*>(&address), length) == 0;
-    ::close(fd);
-    return answers;
+// How long the display has to answer the first words the toolkit would
+// send it, before the program gives up on it.
+constexpr std::chrono::seconds kAnswerWithin{3};
+
+enum class Answer { Yes, Refused, Silent };
+
+// Whether the server at `path` takes a connection and answers `hello` with
+// anything at all in time. A socket that cannot be asked counts as an answer:
+// the toolkit is left to try it.
+Answer answers(const QByteArray& path, const QByteArray& hello) {
+    LocalServer server(path, std::chrono::steady_clock::now() + kAnswerWithin);
+    if (server.reach() == LocalServer::Reach::Unknown)
+        return Answer::Yes;
+    if (server.reach() == LocalServer::Reach::Refuses)
+        return Answer::Refused;
+    QByteArray reply;
+    return server.send(hello) && server.receive(reply, 1) ? Answer::Yes : Answer::Silent;
 }
+
+// The X11 connection setup with no authorisation (little-endian, protocol
+// 11.0): any server answers it, if only to refuse it.
+const QByteArray kX11Hello("l\0\x0b\0\0\0\0\0\0\0\0\0", 12);
+
+// The first requests of a Wayland client (wl_display.get_registry, then
+// wl_display.sync): a compositor answers with its globals.
+const QByteArray kWaylandHello("\x01\0\0\0\x01\0\x0c\0\x02\0\0\0"
+                               "\x01\0\0\0\0\0\x0c\0\x03\0\0\0",
+                               24);
 
 std::optional<QString> x11Problem(const QString& display) {
     if (display.isEmpty())
@@ -48,8 +55,13 @@ std::optional<QString> x11Problem(const QString& display) {
     if (!match.hasMatch())
         return std::nullopt;
     const QByteArray number = match.captured(2).toLatin1();
-    if (socketAnswers("/tmp/.X11-unix/X" + number) || socketAnswers("@/tmp/.X11-unix/X" + number))
+    Answer answer = answers("@/tmp/.X11-unix/X" + number, kX11Hello);
+    if (answer == Answer::Refused)
+        answer = answers("/tmp/.X11-unix/X" + number, kX11Hello);
+    if (answer == Answer::Yes)
         return std::nullopt;
+    if (answer == Answer::Silent)
+        return QStringLiteral("the X server at %1 does not answer").arg(display);
     return QStringLiteral("no X server answers at %1").arg(display);
 }
 
@@ -64,8 +76,11 @@ std::optional<QString> waylandProblem() {
             return QStringLiteral("XDG_RUNTIME_DIR is not set");
         path = runtime + QLatin1Char('/') + name;
     }
-    if (socketAnswers(QFile::encodeName(path)))
+    const Answer answer = answers(QFile::encodeName(path), kWaylandHello);
+    if (answer == Answer::Yes)
         return std::nullopt;
+    if (answer == Answer::Silent)
+        return QStringLiteral("the Wayland compositor at %1 does not answer").arg(path);
     return QStringLiteral("no Wayland compositor answers at %1").arg(path);
 }
 

@@ -79,7 +79,10 @@ void Program::start() {
     // Qt's pool threads convert the pictures unpacked around the first
     // frame and then have nothing to do; they go after two seconds instead
     // of thirty, rather than each waking once more in the idle game.
-    QThreadPool::globalInstance()->setExpiryTimeout(2000);
+    // (Where threads are scarce, the pool keeps its threads for good: see
+    // guardThreads().)
+    if (QThreadPool::globalInstance()->expiryTimeout() >= 0)
+        QThreadPool::globalInstance()->setExpiryTimeout(2000);
 }
 
 void Program::keepSettings(const Options& options, const QString& file) {

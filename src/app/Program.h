@@ -36,8 +36,8 @@ struct Program {
     SdlCuePlayer sound;
     ui::MessageBoxReporter errorBox;
     ui::GameWindows windows;
-    // Looks for controllers at the clock's ticks until one is plugged in.
-    input::Gamepad gamepad{windows.MainForm.clock()};
+    // Looks for controllers when the system's input devices change.
+    input::Gamepad gamepad;
     Settings settings;
 
 private:

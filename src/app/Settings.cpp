@@ -3,14 +3,18 @@
 #include "CommandLine.h"
 #include "ViewSizes.h"
 
-#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <csignal>
 #include <iterator>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace mrkuz {
 
@@ -22,6 +26,59 @@ const QString kLargest = QStringLiteral("largest");
 const QString kMuted = QStringLiteral("sound/mute");
 const QString kVolume = QStringLiteral("sound/volume");
 const QString kLanguage = QStringLiteral("view/language");
+
+// A settings file is a few lines; anything much larger is no file of the
+// game's and is not read at all.
+constexpr qint64 kMostSettingsBytes = 64 * 1024;
+
+// The user's home: $HOME, else the one the system's user list gives.
+// Empty when neither names a folder that is there (not "/": no home).
+QString homeFolder() {
+    QString home = QFile::decodeName(qgetenv("HOME"));
+    if (!QDir::isAbsolutePath(home)) {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user != nullptr && user->pw_dir != nullptr ? QFile::decodeName(user->pw_dir)
+                                                          : QString();
+    }
+    home = QDir::cleanPath(home);
+    if (!QDir::isAbsolutePath(home) || home == QLatin1String("/") || !QFileInfo(home).isDir())
+        return {};
+    return home;
+}
+
+// What a save killed at the wrong moment leaves beside the file, removed at
+// the next save: the scratch files of earlier versions of the game
+// ("mrkuz.ini.<pid>.new", with ".lock" and the like after it) once the
+// process named in them has gone, and the new file of a save killed between
+// naming it and putting it in place ("mrkuz.ini.AbC123") once it is a
+// minute old.
+constexpr int kStaleScratchSeconds = 60;
+void removeStaleScratchFiles(const QString& file) {
+    const QFileInfo info(file);
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QDir folder = info.absoluteDir();
+    static const QRegularExpression named(QStringLiteral("^(\\d+)\\.new(\\..*)?$"));
+    static const QRegularExpression unnamed(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    const auto found = folder.entryInfoList({prefix + QLatin1Char('*')},
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& scratch : found) {
+        const QString rest = scratch.fileName().mid(prefix.size());
+        bool stale = false;
+        if (const auto match = named.match(rest); match.hasMatch()) {
+            const auto pid = static_cast<pid_t>(match.captured(1).toLongLong());
+            stale = pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+        } else if (unnamed.match(rest).hasMatch()) {
+            stale =
+                scratch.lastModified().secsTo(QDateTime::currentDateTime()) > kStaleScratchSeconds;
+        }
+        if (stale)
+            QFile::remove(scratch.absoluteFilePath());
+    }
+}
+
+QString iniValue(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
 
 std::optional<int> number(const QSettings& ini, const QString& key) {
     bool ok = false;
@@ -40,13 +97,21 @@ std::optional<bool> flag(const QSettings& ini, const QString& key) {
 } // namespace
 
 QString settingsFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/mrkuz/mrkuz.ini");
+    // $XDG_CONFIG_HOME only when it is an absolute path, as the XDG rules say.
+    QString config = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
+    if (!QDir::isAbsolutePath(config)) {
+        const QString home = homeFolder();
+        if (home.isEmpty())
+            return {};
+        config = home + QStringLiteral("/.config");
+    }
+    return QDir::cleanPath(config) + QStringLiteral("/mrkuz/mrkuz.ini");
 }
 
 Settings loadSettings(const QString& file) {
     Settings settings;
-    if (!QFileInfo(file).isFile())
+    const QFileInfo info(file);
+    if (!info.isFile() || info.size() > kMostSettingsBytes)
         return settings;
     const QSettings ini(file, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
@@ -77,43 +142,46 @@ Settings loadSettings(const QString& file) {
 }
 
 bool saveSettings(const Settings& settings, const QString& file) {
-    if (!QDir().mkpath(QFileInfo(file).absolutePath()) || QFileInfo(file).isDir())
+    if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()) || QFileInfo(file).isDir())
         return false;
+    removeStaleScratchFiles(file);
     // Written whole into a new file beside the old one, which it then
-    // replaces in one step (rename), so that a crash or a full disk never
-    // leaves half a file; a damaged old file is never read back into it.
-    // (QSettings itself writes through QSaveFile too; atomic sync is asked for
-    // so that it never falls back to writing in place.)
-    const QString scratch =
-        file + QStringLiteral(".%1.new").arg(QCoreApplication::applicationPid());
-    QFile::remove(scratch);
-    {
-        QSettings ini(scratch, QSettings::IniFormat);
-        ini.setAtomicSyncRequired(true);
-        ini.clear();
-        if (settings.viewPercent == kLargestView)
-            ini.setValue(kViewPercent, kLargest);
-        else
-            ini.setValue(kViewPercent, settings.viewPercent);
-        ini.setValue(kFullScreen, settings.fullScreen);
-        ini.setValue(kMuted, settings.muted);
-        ini.setValue(kVolume, settings.volume);
-        ini.setValue(kLanguage, settings.language);
-        if (settings.windowPlace)
-            ini.setValue(kPlace, QStringList{QString::number(settings.windowPlace->x()),
-                                             QString::number(settings.windowPlace->y())});
-        ini.sync();
-        if (ini.status() != QSettings::NoError) {
-            QFile::remove(scratch);
-            return false;
+    // replaces in one step, so that a crash or a full disk never leaves half
+    // a file, and a damaged old file is never read back into it. The new
+    // file has no name until it replaces the old one: a program killed while
+    // saving leaves nothing behind.
+    QList<std::pair<QString, QString>> values{
+        {kMuted, iniValue(settings.muted)},
+        {kVolume, QString::number(settings.volume)},
+        {kFullScreen, iniValue(settings.fullScreen)},
+        {kViewPercent,
+         settings.viewPercent == kLargestView ? kLargest : QString::number(settings.viewPercent)},
+        {kLanguage, settings.language},
+    };
+    if (settings.windowPlace)
+        values.append({kPlace, QStringLiteral("%1, %2")
+                                   .arg(settings.windowPlace->x())
+                                   .arg(settings.windowPlace->y())});
+    std::sort(values.begin(), values.end());
+    QString text;
+    QString group;
+    for (const auto& [path, value] : values) {
+        if (path.section(QLatin1Char('/'), 0, 0) != group) {
+            group = path.section(QLatin1Char('/'), 0, 0);
+            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + QLatin1Char('[') + group +
+                    QStringLiteral("]\n");
         }
+        text += path.section(QLatin1Char('/'), 1) + QLatin1Char('=') + value + QLatin1Char('\n');
     }
-    if (std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(file).constData()) !=
-        0) {
-        QFile::remove(scratch);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
         return false;
     }
-    return true;
+    return out.commit();
 }
 
 } // namespace mrkuz

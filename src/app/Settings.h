@@ -20,11 +20,14 @@ struct Settings {
 };
 
 // The settings file: mrkuz/mrkuz.ini in the user's configuration folder
-// ($XDG_CONFIG_HOME, else ~/.config).
+// ($XDG_CONFIG_HOME when it is an absolute path, else ~/.config). Empty when
+// the user has no home to keep it in (no $HOME, and none or "/" in the
+// system's user list): nothing is then kept.
 QString settingsFile();
 
-// Reads the settings; a missing, unreadable or damaged file, or a value out of
-// its range, gives the defaults for what cannot be read.
+// Reads the settings; a missing, unreadable, damaged or oversized (over
+// 64 KiB) file, or a value out of its range, gives the defaults for what
+// cannot be read.
 Settings loadSettings(const QString& file = settingsFile());
 
 // Writes the settings whole: the new file replaces the old one in one step,

@@ -1,5 +1,6 @@
 #include "Gamepad.h"
 
+#include "InputDeviceWatch.h"
 #include "SdlLibrary.h"
 
 #include <QApplication>
@@ -49,10 +50,23 @@ bool Gamepad::controllerInDevices(const QString& byIdFolder) {
     return !joysticks.isEmpty();
 }
 
-Gamepad::Gamepad(const QTimer& hotPlugTick, QObject* parent, Presence present)
-    : QObject(parent), hotPlugTick_(hotPlugTick), present_(std::move(present)) {
+namespace {
+// How long after a change of the system's devices SDL is asked again, and
+// how often it is looked at while it loads.
+constexpr int kLookAgainMs = 500;
+constexpr int kLoadWaitMs = 50;
+} // namespace
+
+Gamepad::Gamepad(QObject* parent, Presence present, QString devicesFolder)
+    : QObject(parent), present_(std::move(present)), devicesFolder_(std::move(devicesFolder)) {
     poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, &Gamepad::update);
+    lookAgain_.setSingleShot(true);
+    lookAgain_.setInterval(kLookAgainMs);
+    connect(&lookAgain_, &QTimer::timeout, this, &Gamepad::update);
+    loadWait_.setSingleShot(true);
+    loadWait_.setInterval(kLoadWaitMs);
+    connect(&loadWait_, &QTimer::timeout, this, [this] { start(); });
     clock_.start();
 }
 
@@ -68,28 +82,43 @@ void Gamepad::watch() {
     if (watching_)
         return;
     watching_ = true;
+    watch_ = std::make_unique<InputDeviceWatch>(devicesFolder_);
+    connect(watch_.get(), &InputDeviceWatch::changed, this, &Gamepad::devicesChanged);
     if (present_())
         start();
-    connect(&hotPlugTick_, &QTimer::timeout, this, [this] {
-        if (!started_ && present_())
+}
+
+void Gamepad::devicesChanged() {
+    if (!started_) {
+        if (present_())
             start();
-    });
+        return;
+    }
+    update();
+    lookAgain_.start();
 }
 
 bool Gamepad::start() {
     if (started_)
         return true;
-    // SDL comes now, not with the program (the loader also keeps Ctrl-C and
-    // friends the program's own).
-    sdl_ = sdl::api();
-    if (sdl_ == nullptr || sdl_->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    if (failed_)
         return false;
+    // SDL comes now, not with the program (the loader also keeps Ctrl-C and
+    // friends the program's own), and never on the window's thread.
+    sdl_ = sdl::apiWithin(std::chrono::milliseconds(0));
+    if (sdl_ == nullptr) {
+        if (sdl::loaded())
+            failed_ = true;
+        else
+            loadWait_.start();
+        return false;
+    }
+    if (sdl_->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        failed_ = true;
+        return false;
+    }
     started_ = true;
     // SDL announces the controllers already plugged in as added ones.
-    connect(&hotPlugTick_, &QTimer::timeout, this, [this] {
-        if (!poll_.isActive())
-            update();
-    });
     update();
     return true;
 }

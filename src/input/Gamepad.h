@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -17,6 +18,8 @@ struct Api;
 
 namespace mrkuz::input {
 
+class InputDeviceWatch;
+
 // Game controllers, through SDL's game controller API, played as the
 // keyboard is: the D-pad and the left stick are the arrow keys, A (the south
 // button) is Space and Start is START. Each press of a direction or of A
@@ -26,11 +29,11 @@ namespace mrkuz::input {
 // see from the keys.
 //
 // Controllers can come and go while the program runs. With none attached it
-// costs nothing between the ticks of `hotPlugTick` (the game's clock, once a
-// second), at which it looks for a new one; only while one is attached does
-// it read the controllers, at kPollMs. SDL itself (some thirty libraries) is
-// loaded only once a controller is there: until then each tick looks at the
-// system's list of input devices, no more.
+// costs nothing: it looks for one only when the system's input devices
+// change (a watch on /dev/input, see InputDeviceWatch); only while one is
+// attached does it read the controllers, at kPollMs. SDL itself (some
+// thirty libraries) is loaded only once a controller is there, and on a
+// thread of its own: the window never waits for it.
 class Gamepad : public QObject {
     Q_OBJECT
 public:
@@ -50,21 +53,26 @@ public:
     static bool controllerInDevices(const QString& byIdFolder = QStringLiteral("/dev/input/by-id"));
 
     explicit Gamepad(
-        const QTimer& hotPlugTick, QObject* parent = nullptr,
-        Presence present = [] { return controllerInDevices(); });
+        QObject* parent = nullptr, Presence present = [] { return controllerInDevices(); },
+        QString devicesFolder = QStringLiteral("/dev/input"));
     ~Gamepad() override;
 
     Gamepad(const Gamepad&) = delete;
     Gamepad& operator=(const Gamepad&) = delete;
 
-    // Starts at the first tick of `hotPlugTick` (or at once) that finds a
-    // controller present. The program calls it after its first frame.
+    // Starts at once, or when the system's input devices next change, if a
+    // controller is present. The program calls it after its first frame.
     void watch();
 
+    // The system's input devices changed (the watch calls it): a
+    // controller may have come or gone.
+    void devicesChanged();
+
     // Brings up SDL's game controller support and takes the controllers
-    // already plugged in. Costs a few milliseconds. Later calls do nothing.
-    // False when SDL could not bring it up; the program then simply has no
-    // controllers.
+    // already plugged in. Costs a few milliseconds once SDL is loaded; until
+    // then it has SDL loaded and tries again shortly. Later calls do
+    // nothing. False while it has not started (for good when SDL could not
+    // bring it up: the program then simply has no controllers).
     bool start();
     bool started() const { return started_; }
 
@@ -97,11 +105,17 @@ private:
     void repeatHeldKeys();
     void sendKey(int qtKey, bool press, bool autoRepeat);
 
-    const QTimer& hotPlugTick_;
     Presence present_;
+    QString devicesFolder_;
+    std::unique_ptr<InputDeviceWatch> watch_;
+    // SDL's own view of the devices may come a moment after the system's:
+    // it is looked at again a little later.
+    QTimer lookAgain_;
+    QTimer loadWait_; // while SDL is loading
     bool watching_ = false;
     const sdl::Api* sdl_ = nullptr; // once started
     bool started_ = false;
+    bool failed_ = false; // SDL could not bring controllers up
     QTimer poll_;
     QElapsedTimer clock_;
     std::map<int, _SDL_GameController*> controllers_; // by SDL instance id

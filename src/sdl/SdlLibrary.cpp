@@ -1,7 +1,10 @@
 #include "SdlLibrary.h"
 
+#include <condition_variable>
 #include <dlfcn.h>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace mrkuz::sdl {
 
@@ -64,6 +67,7 @@ Loaded load() {
     get(a.OpenAudioDevice, "SDL_OpenAudioDevice");
     get(a.CloseAudioDevice, "SDL_CloseAudioDevice");
     get(a.PauseAudioDevice, "SDL_PauseAudioDevice");
+    get(a.GetAudioDeviceStatus, "SDL_GetAudioDeviceStatus");
     get(a.GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver");
     get(a.GameControllerOpen, "SDL_GameControllerOpen");
     get(a.GameControllerClose, "SDL_GameControllerClose");
@@ -84,13 +88,76 @@ Loaded load() {
     return out;
 }
 
-} // namespace
+// The one load of the library, by whichever thread comes first: the
+// library's own start-up code may take its time (or never end), so a
+// thread that must not wait for it has it loaded on a thread of its own.
+struct Loading {
+    std::mutex lock;
+    std::condition_variable done;
+    enum class State { NotStarted, Loading, Done } state = State::NotStarted;
+    Loaded loaded;
 
-const Api* api(std::string* whyNot) {
-    static const Loaded loaded = load(); // once, the others waiting
+    void run() {
+        Loaded result = load();
+        const std::lock_guard guard(lock);
+        loaded = std::move(result);
+        state = State::Done;
+        done.notify_all();
+    }
+};
+
+// Never destroyed: the loading thread may outlive the program's end.
+Loading& loading() {
+    static auto* one = new Loading;
+    return *one;
+}
+
+const Api* outcome(const Loaded& loaded, std::string* whyNot) {
     if (!loaded.ok && whyNot != nullptr)
         *whyNot = loaded.whyNot;
     return loaded.ok ? &loaded.api : nullptr;
+}
+
+} // namespace
+
+const Api* api(std::string* whyNot) {
+    Loading& l = loading();
+    std::unique_lock held(l.lock);
+    if (l.state == Loading::State::NotStarted) {
+        l.state = Loading::State::Loading;
+        held.unlock();
+        l.run();
+        held.lock();
+    }
+    l.done.wait(held, [&] { return l.state == Loading::State::Done; });
+    return outcome(l.loaded, whyNot);
+}
+
+const Api* apiWithin(std::chrono::milliseconds limit, std::string* whyNot) {
+    Loading& l = loading();
+    std::unique_lock held(l.lock);
+    if (l.state == Loading::State::NotStarted) {
+        try {
+            std::thread([&l] { l.run(); }).detach();
+            l.state = Loading::State::Loading;
+        } catch (const std::system_error&) {
+            if (whyNot != nullptr)
+                *whyNot = "libSDL2-2.0.so.0 cannot be loaded: no thread to load it with";
+            return nullptr;
+        }
+    }
+    if (!l.done.wait_for(held, limit, [&] { return l.state == Loading::State::Done; })) {
+        if (whyNot != nullptr)
+            *whyNot = "libSDL2-2.0.so.0 is still loading";
+        return nullptr;
+    }
+    return outcome(l.loaded, whyNot);
+}
+
+bool loaded() {
+    Loading& l = loading();
+    const std::lock_guard guard(l.lock);
+    return l.state == Loading::State::Done;
 }
 
 } // namespace mrkuz::sdl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <chrono>
 #include <string>
 
 namespace mrkuz::sdl {
@@ -28,6 +29,7 @@ struct Api {
     decltype(&::SDL_OpenAudioDevice) OpenAudioDevice;
     decltype(&::SDL_CloseAudioDevice) CloseAudioDevice;
     decltype(&::SDL_PauseAudioDevice) PauseAudioDevice;
+    decltype(&::SDL_GetAudioDeviceStatus) GetAudioDeviceStatus;
     decltype(&::SDL_GetCurrentAudioDriver) GetCurrentAudioDriver;
     // Game controllers.
     decltype(&::SDL_GameControllerOpen) GameControllerOpen;
@@ -41,7 +43,16 @@ struct Api {
 
 // SDL2, loaded and set up for the game once, by whichever thread asks
 // first (the others wait for it). Null when it cannot be loaded; `whyNot`
-// then says why.
+// then says why. Not for the window's thread: loading runs the library's
+// own start-up code, which may take its time.
 const Api* api(std::string* whyNot = nullptr);
+
+// The same for the window's thread: the library is loaded on a thread of
+// its own, waited for at most `limit`. Null, with `whyNot` saying so, when
+// it is still loading then; a later call may find it loaded.
+const Api* apiWithin(std::chrono::milliseconds limit, std::string* whyNot = nullptr);
+
+// Whether the loading is over (whether or not it worked).
+bool loaded();
 
 } // namespace mrkuz::sdl

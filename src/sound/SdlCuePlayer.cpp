@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -25,6 +27,11 @@ constexpr int kBufferFrames = 1024;
 // Reads that overran their deadline and still hold a thread; beyond this
 // many a file is refused without another try.
 constexpr int kMostStuckReads = 4;
+// An output that could not be opened is tried again when a cue is played,
+// first after kFirstRetry, then after twice as long each time, up to
+// kLongestRetry: a sound server that comes (back) later is used.
+constexpr std::chrono::milliseconds kFirstRetry{500};
+constexpr std::chrono::milliseconds kLongestRetry{16000};
 
 std::string lastSdlError(const sdl::Api& sdl) {
     const char* text = sdl.GetError();
@@ -118,6 +125,8 @@ struct SdlCuePlayer::Output {
     bool wantOpen = false;
     bool quit = false;
     Clock::time_point closeAt{};
+    Clock::time_point retryAt{}; // while Missing
+    std::chrono::milliseconds retryAfter = kFirstRetry;
     std::string driver;
     std::thread thread;
 
@@ -125,8 +134,9 @@ struct SdlCuePlayer::Output {
 
     static void mix(void* self, Uint8* out, int length);
     void run();
-    // These three run on the output's thread only, without `lock`.
+    // These run on the output's thread only, without `lock`.
     SDL_AudioDeviceID openDevice(std::string& driverName);
+    bool lost(SDL_AudioDeviceID open);
     void closeDevice(SDL_AudioDeviceID closing, bool andSubsystem);
     void quitSubsystem();
 };
@@ -175,6 +185,12 @@ SDL_AudioDeviceID SdlCuePlayer::Output::openDevice(std::string& driverName) {
     return opened;
 }
 
+bool SdlCuePlayer::Output::lost(SDL_AudioDeviceID open) {
+    // SDL stops a device whose server or card went away.
+    const std::lock_guard audio(sdlAudioLock());
+    return lib->GetAudioDeviceStatus(open) == SDL_AUDIO_STOPPED;
+}
+
 void SdlCuePlayer::Output::closeDevice(SDL_AudioDeviceID closing, bool andSubsystem) {
     const std::lock_guard audio(sdlAudioLock());
     lib->CloseAudioDevice(closing);
@@ -206,9 +222,12 @@ void SdlCuePlayer::Output::run() {
             tried = true;
             if (opened == 0) {
                 device = Device::Missing;
+                retryAt = clock() + retryAfter;
+                retryAfter = std::min(retryAfter * 2, kLongestRetry);
                 changed.notify_all();
                 continue;
             }
+            retryAfter = kFirstRetry;
             id = opened;
             device = Device::Open;
             driver = name;
@@ -224,6 +243,25 @@ void SdlCuePlayer::Output::run() {
             continue;
         }
         if (device == Device::Open) {
+            const SDL_AudioDeviceID open = id;
+            held.unlock();
+            const bool gone = lost(open);
+            held.lock();
+            if (gone) {
+                // Closed with its driver, so that the next open finds the
+                // server anew; a cue still to be heard opens it at once.
+                device = Device::Closing;
+                id = 0;
+                held.unlock();
+                closeDevice(open, true);
+                held.lock();
+                device = Device::Closed;
+                wantOpen = wantOpen || sounding();
+                if (wantOpen)
+                    askedAt = clock();
+                changed.notify_all();
+                continue;
+            }
             const auto now = clock();
             if (sounding() && closeAt <= now)
                 closeAt = now + idleClose;
@@ -360,8 +398,21 @@ void SdlCuePlayer::prepareOutput() {
         const std::lock_guard guard(o.lock);
         if (o.thread.joinable())
             return;
+        if (o.tried)
+            return; // no thread could be had for it: the game goes on silent
         o.wantOpen = true;
-        o.thread = std::thread([output = output_] { output->run(); });
+        try {
+            o.thread = std::thread([output = output_] { output->run(); });
+        } catch (const std::system_error& error) {
+            o.tried = true;
+            o.wantOpen = false;
+            o.device = Output::Device::Missing;
+            o.retryAt = Clock::time_point::max();
+            std::fprintf(stderr,
+                         "mrkuz: no thread for the sound output (%s); the game goes on "
+                         "without sound\n",
+                         error.what());
+        }
     }
 }
 
@@ -382,10 +433,15 @@ void SdlCuePlayer::openFile(const std::string& path) {
     }
     previous.reset();
 
+    // SDL is loaded on a thread of its own; once it has kept the window
+    // waiting its full time, it is not waited for again.
     std::string whyNot;
-    const sdl::Api* sdl = sdl::api(&whyNot);
-    if (sdl == nullptr)
+    const sdl::Api* sdl = sdl::apiWithin(
+        libraryLate_ ? std::chrono::milliseconds(0) : settings_.libraryDeadline, &whyNot);
+    if (sdl == nullptr) {
+        libraryLate_ = !sdl::loaded();
         throw CueError(whyNot);
+    }
     std::shared_ptr<const Sound> sound =
         decode(*sdl, path, readFile(path), settings_.soundBudgetSeconds);
     const std::lock_guard guard(o.lock);
@@ -403,9 +459,14 @@ CueBytes SdlCuePlayer::readFile(const std::string& path) {
         if (r.stuck->load() >= kMostStuckReads)
             throw CueError(tooSlow);
         r.worker = std::make_shared<Reading::Worker>();
-        r.thread = std::thread([w = r.worker, reader = r.reader, stuck = r.stuck] {
-            Reading::work(w, reader, stuck);
-        });
+        try {
+            r.thread = std::thread([w = r.worker, reader = r.reader, stuck = r.stuck] {
+                Reading::work(w, reader, stuck);
+            });
+        } catch (const std::system_error&) {
+            r.worker.reset();
+            throw CueError("Couldn't read " + path + ": no thread to read it with");
+        }
     }
     auto job = std::make_shared<Reading::Job>();
     job->path = path;
@@ -429,7 +490,6 @@ CueBytes SdlCuePlayer::readFile(const std::string& path) {
 
 void SdlCuePlayer::play() {
     Output& o = *output_;
-    bool wake = false;
     {
         const std::lock_guard guard(o.lock);
         if (!o.sound)
@@ -441,16 +501,18 @@ void SdlCuePlayer::play() {
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
                 static_cast<double>(o.sound->bytes.size()) / (kFrameBytes * kFrequency)));
         o.closeAt = std::max(o.closeAt, o.askedAt + length + settings_.idleClose);
-        // Closed after silence, or closing right now: open it again.
+        // Closed after silence, or closing right now: open it again; none
+        // to be had last time: try again once a while has passed.
+        const bool retry = o.device == Output::Device::Missing && o.askedAt >= o.retryAt;
+        if (retry)
+            o.device = Output::Device::Closed;
         const bool closed =
             o.device == Output::Device::Closed || o.device == Output::Device::Closing;
-        if (closed && !o.wantOpen && o.tried) {
+        if (closed && !o.wantOpen && o.tried)
             o.wantOpen = true;
-            wake = true;
-        }
     }
-    if (wake)
-        o.changed.notify_all();
+    // The output's thread also looks whether an open output still works.
+    o.changed.notify_all();
 }
 
 void SdlCuePlayer::setVolume(int percent) {

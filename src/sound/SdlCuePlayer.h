@@ -38,6 +38,8 @@ public:
         std::shared_ptr<CueFileReader> reader;
         // How long the window's thread waits for a file.
         std::chrono::milliseconds readDeadline{300};
+        // How long the window's thread waits for SDL to load, the first time.
+        std::chrono::milliseconds libraryDeadline{2000};
         // The largest cue file, in bytes, and the longest sound, in seconds.
         std::size_t fileBudget = 4u << 20;
         double soundBudgetSeconds = 60.0;
@@ -112,6 +114,7 @@ private:
     CueBytes readFile(const std::string& path);
 
     Settings settings_;
+    bool libraryLate_ = false;
     std::shared_ptr<Output> output_;
     std::shared_ptr<Reading> reading_;
 };

@@ -31,7 +31,8 @@ class ProgramSoundTest : public QObject {
         std::ifstream in(output.toStdString(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
         std::vector<std::int16_t> out(bytes.size() / 2);
-        std::memcpy(out.data(), bytes.data(), out.size() * 2);
+        if (!out.empty()) // the output may not have written anything yet
+            std::memcpy(out.data(), bytes.data(), out.size() * 2);
         return out;
     }
     // START, whose cue is 21, to its end: the loudest sample it left in the

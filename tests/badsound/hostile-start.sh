@@ -2,7 +2,10 @@
 # The built game started as a hostile or unlucky player would start it, on a
 # virtual X server, played with real key presses (xdotool): a sound server
 # that never answers, cue files that are huge in sound or in size, no
-# standard error, few file descriptors, and a screen of 8 bits a pixel.
+# standard error, few file descriptors, a screen of 8 bits a pixel; a session
+# bus or a display that never answers, threads that cannot start, a sound
+# server killed in the middle of a cue, an SDL that never finishes loading,
+# quit signals, absurd scale factors and an output that cannot be written.
 #   hostile-start.sh BIN_DIR
 # Times are checked loosely: "at once" here means well before the half
 # minute a wedged sound server used to cost.
@@ -47,6 +50,42 @@ expect_box() {
         fail "$1: no error box"
     xdotool windowfocus --sync "$box" key Return
     sleep 0.3
+}
+
+# Whether the window's picture changes from `$1` (a screenshot) within ten
+# seconds.
+changes_from() {
+    local n start=$SECONDS
+    while ((SECONDS - start < 10)); do
+        import -window "$win" "$work/now.png"
+        n=$(compare -metric AE "$1" "$work/now.png" null: 2>&1 || true)
+        if [[ ${n%% *} =~ ^[0-9]+$ && ${n%% *} -gt ${2:-0} ]]; then return 0; fi
+        sleep 0.2
+    done
+    return 1
+}
+
+# P lays the pause's veil over the window (most of its pixels change) and P
+# again lifts it.
+pauses() {
+    import -window "$win" "$work/playing.png"
+    local pixels
+    pixels=$(identify -format '%[fx:w*h]' "$work/playing.png")
+    xdotool key p
+    changes_from "$work/playing.png" $((pixels / 3)) || fail "$1: P showed no veil"
+    sleep 0.3
+    import -window "$win" "$work/veiled.png"
+    xdotool key p
+    changes_from "$work/veiled.png" $((pixels / 3)) || fail "$1: P again left the veil"
+}
+
+# The hero walks, and P then shows the veil.
+walks_and_pauses() {
+    import -window "$win" "$work/standing.png"
+    press Right 6
+    changes_from "$work/standing.png" || fail "$1: the hero did not walk"
+    sleep 0.5
+    pauses "$1"
 }
 
 peak_kb() { awk '/VmHWM/ { print $2 }' "/proc/$1/status"; }
@@ -138,5 +177,224 @@ timeout 30 xvfb-run -a -s "-screen 0 1024x768x8" "$dir/mrkuz" >"$work/shallow.ou
 [[ $status == 1 ]] || { cat "$work/shallow.err" >&2; fail "8-bit screen: exit status $status, not 1"; }
 grep -q 'bits a pixel' "$work/shallow.err" || { cat "$work/shallow.err" >&2; fail "8-bit screen: no word to the player"; }
 ok "an 8-bit screen: $(grep 'bits a pixel' "$work/shallow.err")"
+
+# 6. A session bus or a display that takes the connection and never
+#    answers: the window all the same, or one line and status 1, within
+#    five seconds.
+silent_socket() { # PATH: a socket that accepts and never reads
+    python3 -c '
+import socket, sys, time
+s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+s.bind(sys.argv[1]); s.listen(16)
+open(sys.argv[1] + ".ready", "w").close()
+time.sleep(3600)' "$1" &
+    for _ in $(seq 100); do [[ -e $1.ready ]] && break; sleep 0.05; done
+    [[ -e $1.ready ]] || fail "the silent socket $1 did not start"
+}
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus.address" 4>"$work/bus.pid"
+bus=$(head -n1 "$work/bus.address")
+bus_pid=$(head -n1 "$work/bus.pid")
+silent_socket "$work/silent.bus"
+mkdir -m 700 "$work/runtime"
+silent_socket "$work/runtime/wayland-silent"
+for n in $(seq 7400 7430); do [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break; done
+silent_socket "/tmp/.X11-unix/X$n"
+trap 'kill $(jobs -p) 2>/dev/null || true; kill "$bus_pid" 2>/dev/null || true; rm -f "/tmp/.X11-unix/X'"$n"'"*; rm -rf "$work"' EXIT
+kill -STOP "$bus_pid"
+dir=$(game_dir wedged-outside with-sound)
+# case | environment | what shows
+while IFS='|' read -r name environment shows; do
+    started=$SECONDS
+    (cd / && exec env $environment "$dir/mrkuz" >"$work/outside.out" 2>"$work/outside.err") &
+    pid=$!
+    if [[ $shows == window ]]; then
+        wait_window "$name"
+        ((SECONDS - started <= 5)) || fail "$name: the window took $((SECONDS - started)) s"
+        grep -q 'does not answer' "$work/outside.err" || fail "$name: no word: $(<"$work/outside.err")"
+        stop_game
+    else
+        status=0
+        timeout 10 tail --pid="$pid" -f /dev/null || true
+        wait "$pid" || status=$?
+        ((SECONDS - started <= 5)) || fail "$name: the line took $((SECONDS - started)) s"
+        [[ $status == 1 && $(wc -l <"$work/outside.err") == 1 ]] ||
+            fail "$name: status $status, '$(<"$work/outside.err")'"
+        grep -q "^mrkuz: cannot open the display: .*does not answer" "$work/outside.err" ||
+            fail "$name: $(<"$work/outside.err")"
+    fi
+    ok "$name: $(head -n1 "$work/outside.err")"
+done <<EOF2
+a stopped session bus|DBUS_SESSION_BUS_ADDRESS=$bus|window
+a session bus that never reads|DBUS_SESSION_BUS_ADDRESS=unix:path=$work/silent.bus|window
+an X display that never answers|DISPLAY=:$n|line
+a Wayland display that never answers|QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-silent|line
+EOF2
+kill -CONT "$bus_pid"
+
+# 7. Threads that cannot start: little address space with a session bus,
+#    and few processes for a user (root is not held to that limit, so the
+#    game runs as nobody there). The hero walks and P shows the veil.
+chmod 755 "$work"
+cp "$XAUTHORITY" "$work/xauth" && chmod 644 "$work/xauth"
+as_player=()
+if ((EUID == 0)); then
+    as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/nonexistent)
+fi
+dir=$(game_dir few-threads with-sound)
+chmod -R a+rX "$dir"
+while IFS='|' read -r name limit who; do
+    runner=()
+    [[ $who == player ]] && runner=("${as_player[@]}")
+    (cd / && ulimit $limit && DBUS_SESSION_BUS_ADDRESS=$bus XAUTHORITY=$work/xauth \
+        exec "${runner[@]}" "$dir/mrkuz" >"$work/threads.log" 2>&1) &
+    pid=$!
+    wait_window "$name"
+    walks_and_pauses "$name"
+    kill -0 "$pid" 2>/dev/null || { cat "$work/threads.log" >&2; fail "$name: the game ended"; }
+    stop_game
+    ok "$name: the hero walks and P shows the veil"
+done < <(
+    # (Sanitizer builds reserve address space of their own; a limit on it
+    # breaks them.)
+    ldd "$bin/mrkuz" | grep -q libasan || echo 'ulimit -v 300 MB|-v 307200|root'
+    echo 'ulimit -u 12|-u 12|player'
+)
+
+# Too few processes for the toolkit's own threads: one line and status 1,
+# never a window that waits for good.
+status=0
+(cd / && ulimit -u 3 && XAUTHORITY=$work/xauth exec "${as_player[@]}" "$dir/mrkuz" \
+    >"$work/threads.out" 2>"$work/threads.err") || status=$?
+[[ $status == 1 ]] && grep -q '^mrkuz: only [0-9]* more threads can be started' "$work/threads.err" ||
+    fail "ulimit -u 3: status $status, '$(<"$work/threads.err")'"
+ok "ulimit -u 3: '$(grep '^mrkuz:' "$work/threads.err")'"
+
+# 8. A real sound server killed in the middle of a cue and started again:
+#    the next cue reaches it.
+pulse_home=$work/pulse-home
+mkdir -p "$pulse_home" "$work/pulse-run" && chmod 700 "$work/pulse-run"
+echo "autospawn = no" >"$work/pulse-client.conf"
+pulse_env=(HOME=$pulse_home XDG_RUNTIME_DIR=$work/pulse-run PULSE_CLIENTCONFIG=$work/pulse-client.conf)
+start_pulse() {
+    env "${pulse_env[@]}" pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=yes \
+        -L module-null-sink -L "module-native-protocol-unix socket=$work/pulse.native auth-anonymous=1" \
+        -L module-cli-protocol-unix --log-target=stderr --log-level=error 2>>"$work/pulse.log" &
+    pulse=$!
+    for _ in $(seq 100); do
+        env "${pulse_env[@]}" pacmd list-sinks >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    fail "pulseaudio did not start: $(<"$work/pulse.log")"
+}
+# Waits up to five seconds for the game's stream on the server.
+heard() {
+    for _ in $(seq 100); do
+        env "${pulse_env[@]}" pacmd list-sink-inputs 2>/dev/null | grep -q '^ *index:' && return 0
+        sleep 0.05
+    done
+    return 1
+}
+start_pulse
+dir=$(game_dir restarted-server with-sound)
+(cd / && exec env PULSE_SERVER=unix:$work/pulse.native PULSE_CLIENTCONFIG=$work/pulse-client.conf \
+    SDL_AUDIODRIVER=pulseaudio "$dir/mrkuz" >"$work/restart.log" 2>&1) &
+pid=$!
+wait_window "a restarted sound server"
+walk_to_the_computer
+heard || fail "a restarted sound server: the first cue never reached the server"
+kill -KILL "$pulse"
+wait "$pulse" 2>/dev/null || true
+xdotool key Right # a cue while the server is away (a step at the computer repeats it)
+sleep 0.3
+start_pulse
+sleep 1
+xdotool key Right
+heard || { cat "$work/restart.log" >&2; fail "a restarted sound server: the next cue is not heard"; }
+kill -0 "$pid" 2>/dev/null || fail "a restarted sound server: the game ended"
+# Ctrl+Q with the output open: a clean end (in a sanitizer build: no leak).
+status=0
+xdotool key ctrl+q
+wait "$pid" || status=$?
+[[ $status == 0 ]] || { cat "$work/restart.log" >&2; fail "a restarted sound server: Ctrl+Q ends with $status"; }
+kill "$pulse" 2>/dev/null || true
+ok "a sound server killed mid-cue and started again: the next cue reaches it"
+
+# 9. SIGTERM, SIGINT and SIGHUP end the game as Ctrl+Q does: a window the
+#    player moved comes back there next time; the game dies of the signal.
+place() { # -> "X Y" of the window
+    xdotool getwindowgeometry --shell "$win" | awk -F= '/^X=/ { x = $2 } /^Y=/ { y = $2 } END { print x, y }'
+}
+dir=$(game_dir signals)
+step=0
+for signal in TERM INT HUP; do
+    step=$((step + 1))
+    export XDG_CONFIG_HOME=$work/config-$signal
+    (cd / && exec "$dir/mrkuz" >"$work/signal.log" 2>&1) &
+    pid=$!
+    wait_window "SIG$signal"
+    xdotool windowmove --sync "$win" $((100 + 40 * step)) $((90 + 30 * step))
+    sleep 0.5
+    moved=$(place)
+    status=0
+    kill -s "$signal" "$pid"
+    wait "$pid" || status=$?
+    [[ $status == $((128 + $(kill -l "$signal"))) ]] || fail "SIG$signal: exit status $status"
+    (cd / && exec "$dir/mrkuz" >"$work/signal.log" 2>&1) &
+    pid=$!
+    wait_window "SIG$signal, again"
+    [[ $(place) == "$moved" ]] || fail "SIG$signal: the window came back at $(place), not $moved"
+    stop_game
+    unset XDG_CONFIG_HOME
+    ok "SIG$signal: the moved window comes back at $moved"
+done
+
+# 10. The player's odd settings and outputs: absurd scale factors give the
+#     window at its size with one line; an SDL whose loading never ends
+#     keeps neither the window nor the hero; --version into a full disk
+#     fails.
+dir=$(game_dir scaled with-sound)
+for factor in QT_SCALE_FACTOR=100 QT_SCALE_FACTOR=nan QT_SCREEN_SCALE_FACTORS=50; do
+    (cd / && exec env "$factor" "$dir/mrkuz" >"$work/scale.out" 2>"$work/scale.err") &
+    pid=$!
+    wait_window "$factor"
+    read -r width height < <(xdotool getwindowgeometry --shell "$win" |
+        awk -F= '/^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 } END { print w, h }')
+    ((width < 1024 && height < 768)) || fail "$factor: a window of ${width}x$height"
+    stop_game
+    grep -q "^mrkuz: ${factor%%=*}='${factor#*=}' is ignored" "$work/scale.err" ||
+        fail "$factor: $(<"$work/scale.err")"
+    ok "$factor: a window of ${width}x$height and '$(head -n1 "$work/scale.err")'"
+done
+
+dir=$(game_dir stuck-sdl with-sound)
+mkdir "$dir/lib"
+printf '#include <unistd.h>\n__attribute__((constructor)) static void never(void) { for (;;) pause(); }\n' |
+    cc -shared -fPIC -x c -o "$dir/lib/libSDL2-2.0.so.0" -
+(cd / && LD_LIBRARY_PATH=$dir/lib exec "$dir/mrkuz" >"$work/stuck.log" 2>&1) &
+pid=$!
+wait_window "an SDL that never loads"
+walk_to_the_computer
+expect_box "an SDL that never loads" # the hero walked to the computer for it
+pauses "an SDL that never loads"
+kill -0 "$pid" 2>/dev/null || fail "an SDL that never loads: the game ended"
+stop_game
+ok "an SDL whose loading never ends: the hero walks to the computer, one box, P shows the veil"
+
+# A stack too small for the window (ulimit -s sets the hard limit too): one
+# line and status 1, not a crash.
+status=0
+(cd / && ulimit -s 64 && exec "$bin/mrkuz" >"$work/stack.out" 2>"$work/stack.err") || status=$?
+[[ $status == 1 && $(wc -l <"$work/stack.err") == 1 ]] &&
+    grep -q '^mrkuz: a stack of 64 KiB is too small' "$work/stack.err" ||
+    fail "ulimit -s 64: status $status, '$(<"$work/stack.err")'"
+ok "ulimit -s 64: '$(<"$work/stack.err")'"
+
+for option in --version --help; do
+    status=0
+    "$bin/mrkuz" "$option" >/dev/full 2>"$work/full.err" || status=$?
+    [[ $status != 0 && $(<"$work/full.err") == "mrkuz: cannot write to standard output"* ]] ||
+        fail "$option into /dev/full: status $status, '$(<"$work/full.err")'"
+    ok "$option into /dev/full: status $status, '$(<"$work/full.err")'"
+done
 
 echo "hostile start: $passed passed, 0 failed"

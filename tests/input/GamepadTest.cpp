@@ -102,7 +102,10 @@ class GamepadTest : public QObject {
         pad.reset();
         pad = std::make_unique<VirtualPad>();
         QVERIFY(pad->ok());
-        // Found at one of the clock's ticks.
+        // A real controller's device wakes the program's watch on the
+        // system's input devices; a virtual one has no device, so the change
+        // is told by hand.
+        program->gamepad.devicesChanged();
         QTRY_COMPARE_WITH_TIMEOUT(program->gamepad.attached(), 1, 3000);
     }
 
@@ -116,7 +119,7 @@ private slots:
         QTRY_VERIFY(!ui::idle::pending());
         // SDL's virtual controllers have no device of the system's, which
         // the program waits for before it loads SDL: bring it up by hand.
-        QVERIFY(program->gamepad.start());
+        QTRY_VERIFY(program->gamepad.start());
         keys.entries.clear();
         form().installEventFilter(&keys);
     }
@@ -139,16 +142,24 @@ private slots:
         QVERIFY(!input::Gamepad::controllerInDevices(byId.filePath(QStringLiteral("missing"))));
     }
 
-    void sdlIsBroughtUpOnlyOnceAControllerIsPresent() {
-        QTimer tick;
-        tick.setInterval(10);
-        bool present = false;
-        input::Gamepad pad(tick, nullptr, [&] { return present; });
+    void sdlIsBroughtUpOnlyOnceAControllerAppearsInTheWatchedDevices() {
+        // A folder standing for /dev/input: its by-id/ comes with the first
+        // device that has an id, and the controller's link in it after.
+        QTemporaryDir devices;
+        QVERIFY(devices.isValid());
+        const QString byId = devices.filePath(QStringLiteral("by-id"));
+        input::Gamepad pad(
+            nullptr, [&] { return input::Gamepad::controllerInDevices(byId); }, devices.path());
         pad.watch();
-        tick.start();
-        QTest::qWait(50);
+        QVERIFY(QFile(devices.filePath(QStringLiteral("event3"))).open(QIODevice::WriteOnly));
+        QTest::qWait(100);
         QVERIFY(!pad.started());
-        present = true;
+        QVERIFY(QDir(devices.path()).mkdir(QStringLiteral("by-id")));
+        QTest::qWait(100);
+        QVERIFY(QFile(byId + QStringLiteral("/usb-Mouse-event-mouse")).open(QIODevice::WriteOnly));
+        QTest::qWait(100);
+        QVERIFY(!pad.started());
+        QVERIFY(QFile(byId + QStringLiteral("/usb-Pad-event-joystick")).open(QIODevice::WriteOnly));
         QTRY_VERIFY(pad.started());
     }
 

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Display.h"
 #include "Program.h"
+#include "ScaleFactors.h"
 #include "Settings.h"
 #include "ViewSizes.h"
 #include "WindowKeys.h"
@@ -84,6 +85,17 @@ private slots:
                                         << false << "mrkuz: option '--size' requires an argument\n";
         QTest::newRow("an argument")
             << QStringList{"game.sav"} << false << 2 << 0 << false << false << "game.sav";
+        QTest::newRow("a size with a terminal's control sequence is shown escaped")
+            << QStringList{"--size", "\x1b[2Jbig"} << false << 2 << 0 << false << false
+            << "invalid size '\\x1B[2Jbig' for '--size'";
+        QTest::newRow("a long size is shown cut short")
+            << QStringList{"--size", QString(100000, QLatin1Char('9'))} << false << 2 << 0 << false
+            << false << "invalid size '" + QString(40, QLatin1Char('9')) + "...' for '--size'";
+        QTest::newRow("an argument with a control character is shown escaped")
+            << QStringList{"a\rb"} << false << 2 << 0 << false << false << "'a\\x0Db'";
+        QTest::newRow("an unknown option with a control sequence is shown escaped")
+            << QStringList{"--\x1b]0;owned\x07"} << false << 2 << 0 << false << false
+            << "mrkuz: unknown option '--\\x1B]0;owned\\x07'\n";
     }
     void theCommandLineIsReadIntoOptionsOrAnExit() {
         QFETCH(QStringList, args);
@@ -125,6 +137,9 @@ private slots:
                                    << "";
         QTest::newRow("a language not offered") << QStringList{"--lang", "de"} << ""
                                                 << "invalid language 'de' for '--lang' (pl or en)";
+        QTest::newRow("a language with a control character")
+            << QStringList{"--lang", "e\x1b[2Jn"} << ""
+            << "invalid language 'e\\x1B[2Jn'";
         QTest::newRow("a language missing") << QStringList{"--lang"} << ""
                                             << "option '--lang' requires an argument";
     }
@@ -138,6 +153,41 @@ private slots:
         QVERIFY2(line.error.contains(error), qPrintable(line.error));
         QCOMPARE(line.exitCode, error.isEmpty() ? 0 : 2);
         QVERIFY(parseCommandLine({"mrkuz", "--help"}).output.contains("--lang pl|en"));
+    }
+
+    void scaleFactorsOutOfRangeAreDroppedWithALine_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("kept");
+        const QByteArray one = "QT_SCALE_FACTOR";
+        const QByteArray screens = "QT_SCREEN_SCALE_FACTORS";
+        QTest::newRow("2") << one << QByteArray("2") << true;
+        QTest::newRow("0.5 and 8, the ends") << screens << QByteArray("0.5;8") << true;
+        QTest::newRow("screens by name") << screens << QByteArray("HDMI-1=1.5;DP-2=2") << true;
+        QTest::newRow("100") << one << QByteArray("100") << false;
+        QTest::newRow("0") << one << QByteArray("0") << false;
+        QTest::newRow("nan") << one << QByteArray("nan") << false;
+        QTest::newRow("inf") << one << QByteArray("inf") << false;
+        QTest::newRow("a word") << one << QByteArray("big") << false;
+        QTest::newRow("0.25") << one << QByteArray("0.25") << false;
+        QTest::newRow("one screen of 50") << screens << QByteArray("1;50") << false;
+        QTest::newRow("a named screen of 0") << screens << QByteArray("DP-1=0") << false;
+    }
+    void scaleFactorsOutOfRangeAreDroppedWithALine() {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, value);
+        QFETCH(bool, kept);
+        qputenv(name.constData(), value);
+        const QStringList lines = dropUnusableScaleFactors();
+        QCOMPARE(qEnvironmentVariableIsSet(name.constData()), kept);
+        qunsetenv(name.constData());
+        if (kept) {
+            QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
+        } else {
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines[0].startsWith("mrkuz: " + name + "='" + value + "' is ignored"),
+                     qPrintable(lines[0]));
+        }
     }
 
     void theDisplayIsJudgedFromTheEnvironment_data() {
@@ -244,6 +294,66 @@ private slots:
         s.viewPercent = 150;
         QVERIFY(saveSettings(s, file()));
         QCOMPARE(loadSettings(file()), s);
+    }
+
+    void aFileOverTheCapIsNotReadAndTheNextSaveReplacesIt() {
+        QByteArray big = "[view]\nsize=200\n";
+        big.append(QByteArray(64 * 1024, ';')).append("\n[sound]\nvolume=30\n");
+        write(big);
+        QCOMPARE(loadSettings(file()), Settings());
+        write("[view]\nsize=200\n");
+        QCOMPARE(loadSettings(file()).viewPercent, 200); // the same, small, is read
+    }
+
+    void theSettingsFileIsInAHomeOrNowhere_data() {
+        QTest::addColumn<QByteArray>("configHome");
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QString>("expected"); // "HOME" stands for the test's home
+        QTest::newRow("XDG_CONFIG_HOME")
+            << QByteArray("/x/conf") << QByteArray("HOME") << "/x/conf/mrkuz/mrkuz.ini";
+        QTest::newRow("a relative XDG_CONFIG_HOME is ignored")
+            << QByteArray("conf") << QByteArray("HOME") << "HOME/.config/mrkuz/mrkuz.ini";
+        QTest::newRow("an empty XDG_CONFIG_HOME is ignored")
+            << QByteArray("") << QByteArray("HOME") << "HOME/.config/mrkuz/mrkuz.ini";
+        QTest::newRow("a home of / is no home") << QByteArray() << QByteArray("/") << "";
+        QTest::newRow("a home that is not there is no home")
+            << QByteArray() << QByteArray("/nonexistent/home") << "";
+    }
+    void theSettingsFileIsInAHomeOrNowhere() {
+        QFETCH(QByteArray, configHome);
+        QFETCH(QByteArray, home);
+        QFETCH(QString, expected);
+        const QByteArray keptConfig = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray keptHome = qgetenv("HOME");
+        const QByteArray testHome = config.path().toLocal8Bit();
+        qputenv("XDG_CONFIG_HOME", configHome);
+        qputenv("HOME", home == "HOME" ? testHome : home);
+        const QString found = settingsFile();
+        qputenv("XDG_CONFIG_HOME", keptConfig);
+        qputenv("HOME", keptHome);
+        QCOMPARE(found, QString(expected).replace(QLatin1String("HOME"), config.path()));
+    }
+
+    void savingRemovesTheScratchFilesOfSavesThatWereKilled() {
+        write("");
+        const QString dead = QStringLiteral("%1.%2.new").arg(file()).arg(0x7ffffff0);
+        const QString alive = QStringLiteral("%1.%2.new").arg(file()).arg(::getppid());
+        const QString unnamedOld = file() + ".Ab12Cd";
+        const QString unnamedNew = file() + ".Xy34Zw";
+        for (const QString& name : {dead, dead + ".lock", dead + ".AbCdEf", alive, alive + ".lock",
+                                    unnamedOld, unnamedNew})
+            QVERIFY(QFile(name).open(QIODevice::WriteOnly));
+        QFile old(unnamedOld);
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                QFileDevice::FileModificationTime));
+        old.close();
+        QVERIFY(saveSettings(Settings(), file()));
+        QCOMPARE(QDir(config.filePath(QStringLiteral("mrkuz"))).entryList(QDir::Files),
+                 (QStringList{"mrkuz.ini", QFileInfo(alive).fileName(),
+                              QFileInfo(alive).fileName() + ".lock", "mrkuz.ini.Xy34Zw"}));
+        for (const QString& name : {alive, alive + ".lock", unnamedNew})
+            QFile::remove(name);
     }
 
     void aFolderWhereTheFileShouldBeIsNoCrash() {

@@ -2,6 +2,7 @@
 
 #include "Cue.h"
 #include "Event.h"
+#include "Quoted.h"
 
 #include <optional>
 #include <string>
@@ -43,8 +44,6 @@ Parsed parseLine(std::string_view line);
 // The command as a line of the language; parseLine() reads it back.
 std::string describe(const Command& command);
 
-// A word of the input as an error message shows it: in quotes, bytes that
-// are not printable ASCII as \xNN, and cut short when it is long.
-std::string quoted(std::string_view word);
+using mrkuz::quoted; // error messages show the script's words as the program shows its own
 
 } // namespace mrkuz::replay
