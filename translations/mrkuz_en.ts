@@ -81,6 +81,181 @@
     </message>
 </context>
 <context>
+    <name>Guidance</name>
+    <message>
+        <source>komputer</source>
+        <translation>computer</translation>
+    </message>
+    <message>
+        <source>dyskietka</source>
+        <translation>diskette</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>letter</translation>
+    </message>
+    <message>
+        <source>lampa</source>
+        <translation>lamp</translation>
+    </message>
+    <message>
+        <source>bomba</source>
+        <translation>bomb</translation>
+    </message>
+    <message>
+        <source>zegar</source>
+        <translation>clock</translation>
+    </message>
+    <message>
+        <source>stół</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>czajnik</source>
+        <translation>kettle</translation>
+    </message>
+    <message>
+        <source>drzwi wyjściowe</source>
+        <translation>front door</translation>
+    </message>
+    <message>
+        <source>parasol</source>
+        <translation>umbrella</translation>
+    </message>
+    <message>
+        <source>teczka</source>
+        <translation>briefcase</translation>
+    </message>
+    <message>
+        <source>klucz</source>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>drzwi łazienki</source>
+        <translation>bathroom door</translation>
+    </message>
+    <message>
+        <source>wyjście z łazienki</source>
+        <translation>way out of the bathroom</translation>
+    </message>
+    <message>
+        <source>to samo piętro</source>
+        <translation>this floor</translation>
+    </message>
+    <message>
+        <source>piętro wyżej</source>
+        <translation>one floor up</translation>
+    </message>
+    <message>
+        <source>dwa piętra wyżej</source>
+        <translation>two floors up</translation>
+    </message>
+    <message>
+        <source>trzy piętra wyżej</source>
+        <translation>three floors up</translation>
+    </message>
+    <message>
+        <source>piętro niżej</source>
+        <translation>one floor down</translation>
+    </message>
+    <message>
+        <source>dwa piętra niżej</source>
+        <translation>two floors down</translation>
+    </message>
+    <message>
+        <source>trzy piętra niżej</source>
+        <translation>three floors down</translation>
+    </message>
+    <message>
+        <source>tutaj</source>
+        <translation>here</translation>
+    </message>
+    <message>
+        <source>%1 w lewo</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>%1 w prawo</source>
+        <translation>%1 right</translation>
+    </message>
+    <message>
+        <source>tutaj, Spacja</source>
+        <translation>here, Space</translation>
+    </message>
+    <message>
+        <source>, potem Spacja</source>
+        <translation>, then Space</translation>
+    </message>
+    <message>
+        <source>schody</source>
+        <translation>stairs</translation>
+    </message>
+    <message>
+        <source>winda</source>
+        <translation>lift</translation>
+    </message>
+    <message>
+        <source> w górę</source>
+        <translation> up</translation>
+    </message>
+    <message>
+        <source> w dół</source>
+        <translation> down</translation>
+    </message>
+    <message>
+        <source>1 krok</source>
+        <translation>1 step</translation>
+    </message>
+    <message>
+        <source>%1 kroki</source>
+        <translation>%1 steps</translation>
+    </message>
+    <message>
+        <source>%1 kroków</source>
+        <translation>%1 steps</translation>
+    </message>
+    <message>
+        <source>Koniec gry. START zaczyna od nowa</source>
+        <translation>Game over. START begins again</translation>
+    </message>
+    <message>
+        <source>: Spacja</source>
+        <translation>: Space</translation>
+    </message>
+    <message>
+        <source>wyjście z łazienki, Spacja</source>
+        <translation>way out of the bathroom, Space</translation>
+    </message>
+    <message>
+        <source>%1, Spacja</source>
+        <translation>%1, Space</translation>
+    </message>
+    <message>
+        <source>schody w górę</source>
+        <translation>stairs up</translation>
+    </message>
+    <message>
+        <source>schody w dół</source>
+        <translation>stairs down</translation>
+    </message>
+    <message>
+        <source>Nie żyjesz. Koniec gry, START zaczyna od nowa</source>
+        <translation>You&apos;re dead. Game over, START begins again</translation>
+    </message>
+    <message>
+        <source>Wygrałeś! Koniec gry, START zaczyna od nowa</source>
+        <translation>You won! Game over, START begins again</translation>
+    </message>
+    <message>
+        <source>Koniec gry, START zaczyna od nowa</source>
+        <translation>Game over, START begins again</translation>
+    </message>
+    <message>
+        <source>ściana</source>
+        <translation>wall</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Gra</source>
@@ -153,6 +328,14 @@
     <message>
         <source>&amp;Klawisze</source>
         <translation>&amp;Keys</translation>
+    </message>
+    <message>
+        <source>Dźwięki &amp;orientacyjne</source>
+        <translation>&amp;Audio Guide</translation>
+    </message>
+    <message>
+        <source>Sygnał &amp;celu</source>
+        <translation>Goal &amp;Beacon</translation>
     </message>
 </context>
 <context>
@@ -400,6 +583,14 @@
         <source>przy windzie</source>
         <translation>at the lift</translation>
     </message>
+    <message>
+        <source>u szefa, koniec gry</source>
+        <translation>at the boss&apos;s, game over</translation>
+    </message>
+    <message>
+        <source>nie żyjesz, koniec gry</source>
+        <translation>you&apos;re dead, game over</translation>
+    </message>
 </context>
 <context>
     <name>WindowKeys</name>
@@ -547,6 +738,14 @@
         <source>koniec</source>
         <translation>quit</translation>
     </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>czytnik ekranu: co dalej i jak tam dojść</source>
+        <translation>screen reader: what to do next and the way there</translation>
+    </message>
 </context>
 <context>
     <name>mrkuz::ui::KeysDialog</name>
@@ -575,6 +774,21 @@
     </message>
 </context>
 <context>
+    <name>mrkuz::ui::SoundControl</name>
+    <message>
+        <source>Dźwięk włączony</source>
+        <translation>Sound on</translation>
+    </message>
+    <message>
+        <source>Dźwięk wyłączony</source>
+        <translation>Sound off</translation>
+    </message>
+    <message>
+        <source>Głośność %1 %</source>
+        <translation>Volume %1 %</translation>
+    </message>
+</context>
+<context>
     <name>mrkuz::ui::StatusPanel</name>
     <message>
         <source>Czas</source>
@@ -594,6 +808,37 @@
     <message>
         <source>Reklama</source>
         <translation>Advert</translation>
+    </message>
+</context>
+<context>
+    <name>mrkuz::ui::TMainForm</name>
+    <message>
+        <source>Dźwięki orientacyjne włączone</source>
+        <translation>Audio guide on</translation>
+    </message>
+    <message>
+        <source>Dźwięki orientacyjne wyłączone</source>
+        <translation>Audio guide off</translation>
+    </message>
+    <message>
+        <source>Sygnał celu włączony</source>
+        <translation>Goal beacon on</translation>
+    </message>
+    <message>
+        <source>Sygnał celu wyłączony</source>
+        <translation>Goal beacon off</translation>
+    </message>
+    <message>
+        <source>Widok %1 %</source>
+        <translation>View %1 %</translation>
+    </message>
+    <message>
+        <source>Pełny ekran</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Gra wznowiona</source>
+        <translation>Game resumed</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,7 @@ namespace {
 
 const QString kUsage =
     QStringLiteral("Usage: mrkuz [--help] [--version] [--size PERCENT] [--fullscreen] [--mute]\n"
-                   "             [--lang pl|en]\n");
+                   "             [--lang pl|en] [--audio-guide]\n");
 
 const QString kHelp =
     QStringLiteral("Mr Kuz: get Mr Kuz ready for work and out of the house in time.\n"
@@ -28,7 +28,9 @@ const QString kHelp =
                    "  -f, --fullscreen      fill the screen with the game\n"
                    "      --mute            start with the sound off\n"
                    "      --lang pl|en      show the game's texts in Polish (the default) or\n"
-                   "                        English\n");
+                   "                        English\n"
+                   "      --audio-guide     play the sounds to walk by (for players who cannot\n"
+                   "                        see the screen)\n");
 
 // The options, each with its short form (none: '\0') and whether it takes a
 // value.
@@ -38,8 +40,9 @@ struct Option {
     bool takesValue;
 };
 constexpr Option kOptions[] = {
-    {'h', "help", false},       {'v', "version", false}, {'s', "size", true},
-    {'f', "fullscreen", false}, {'\0', "mute", false},   {'\0', "lang", true},
+    {'h', "help", false},         {'v', "version", false}, {'s', "size", true},
+    {'f', "fullscreen", false},   {'\0', "mute", false},   {'\0', "lang", true},
+    {'\0', "audio-guide", false},
 };
 
 CommandLine failure(const QString& why) {
@@ -126,6 +129,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             result.options.fullScreen = true;
         else if (name == QLatin1String("mute"))
             result.options.mute = true;
+        else if (name == QLatin1String("audio-guide"))
+            result.options.audioGuide = true;
         else if (name == QLatin1String("size")) {
             const auto percent = sizeOf(value);
             if (!percent)

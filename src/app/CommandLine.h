@@ -12,6 +12,7 @@ struct Options {
     bool fullScreen = false;         // --fullscreen
     bool mute = false;               // --mute
     std::optional<QString> language; // --lang: one of kLanguageCodes
+    bool audioGuide = false;         // --audio-guide
 };
 
 // The outcome of reading the command line: either the game runs with the

@@ -66,6 +66,15 @@ Program::Program() : windows(sound, errorBox, soundDir()) {
                      [this, &form] { sound.setVolume(form.muted() ? 0 : form.volumePercent()); });
     sound.setVolume(form.muted() ? 0 : form.volumePercent());
     QObject::connect(&gamepad, &input::Gamepad::startPressed, &form, &ui::TMainForm::Label1Click);
+    form.setGuidePlayer(guideSounds);
+    // The sounds to walk by are read the first time the guide is turned on.
+    const auto loadGuide = [this, &form] {
+        if (form.audioGuide() && !guideLoaded_) {
+            guideLoaded_ = true;
+            sound.loadGuideSounds(soundDir());
+        }
+    };
+    QObject::connect(&form, &ui::TMainForm::guideChanged, &form, loadGuide);
 }
 
 void Program::start() {
@@ -114,7 +123,18 @@ void Program::keepSettings(const Options& options, const QString& file) {
     form.setFullScreenView(options.fullScreen || settings.fullScreen);
     form.setVolumePercent(settings.volume);
     form.setMuted(options.mute || settings.muted);
+    form.setAudioGuide(options.audioGuide || settings.audioGuide);
+    form.setBeacon(settings.beacon);
+    if (form.audioGuide()) {
+        guideLoaded_ = true;
+        sound.loadGuideSounds(soundDir());
+    }
 
+    QObject::connect(&form, &ui::TMainForm::guideChanged, &form, [this] {
+        settings.audioGuide = windows.MainForm.audioGuide();
+        settings.beacon = windows.MainForm.beacon();
+        save();
+    });
     QObject::connect(&form, &ui::TMainForm::soundChanged, &form, [this] {
         settings.muted = windows.MainForm.muted();
         settings.volume = windows.MainForm.volumePercent();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AudioGuide.h"
 #include "CommandLine.h"
 #include "ErrorBox.h"
 #include "GameWindows.h"
@@ -34,6 +35,14 @@ struct Program {
     void setVolume(int volume) { windows.MainForm.setVolumePercent(volume); }
 
     SdlCuePlayer sound;
+    // The sounds to walk by, played over the cues by the same output.
+    struct GuideSounds final : ui::GuidePlayer {
+        explicit GuideSounds(SdlCuePlayer& sound) : sound(sound) {}
+        void play(GuideSound which, double pan, double rate) override {
+            sound.playGuide(which, pan, rate);
+        }
+        SdlCuePlayer& sound;
+    } guideSounds{sound};
     ui::MessageBoxReporter errorBox;
     ui::GameWindows windows;
     // Looks for controllers when the system's input devices change.
@@ -44,6 +53,7 @@ private:
     void save();
 
     QString settingsFile_;
+    bool guideLoaded_ = false;
     std::unique_ptr<QObject> firstInput_;
 };
 

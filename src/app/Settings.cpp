@@ -26,6 +26,8 @@ const QString kLargest = QStringLiteral("largest");
 const QString kMuted = QStringLiteral("sound/mute");
 const QString kVolume = QStringLiteral("sound/volume");
 const QString kLanguage = QStringLiteral("view/language");
+const QString kAudioGuide = QStringLiteral("sound/audioGuide");
+const QString kBeacon = QStringLiteral("sound/beacon");
 
 // A settings file is a few lines; anything much larger is no file of the
 // game's and is not read at all.
@@ -130,6 +132,10 @@ Settings loadSettings(const QString& file) {
     if (const QString code = ini.value(kLanguage).toString().trimmed().toLower();
         isLanguageCode(code))
         settings.language = code;
+    if (const auto guide = flag(ini, kAudioGuide))
+        settings.audioGuide = *guide;
+    if (const auto beacon = flag(ini, kBeacon))
+        settings.beacon = *beacon;
     const QStringList place = ini.value(kPlace).toStringList();
     if (place.size() == 2) {
         bool okX = false, okY = false;
@@ -153,6 +159,8 @@ bool saveSettings(const Settings& settings, const QString& file) {
     QList<std::pair<QString, QString>> values{
         {kMuted, iniValue(settings.muted)},
         {kVolume, QString::number(settings.volume)},
+        {kAudioGuide, iniValue(settings.audioGuide)},
+        {kBeacon, iniValue(settings.beacon)},
         {kFullScreen, iniValue(settings.fullScreen)},
         {kViewPercent,
          settings.viewPercent == kLargestView ? kLargest : QString::number(settings.viewPercent)},

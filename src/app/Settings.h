@@ -14,6 +14,8 @@ struct Settings {
     bool muted = false;
     int volume = 100;                        // 0 to 100
     QString language = QStringLiteral("pl"); // one of kLanguageCodes
+    bool audioGuide = false;                 // the sounds to walk by
+    bool beacon = false;                     // and the goal's beacon among them
     std::optional<QPoint> windowPlace;       // only once the player has moved the window
 
     bool operator==(const Settings&) const = default;

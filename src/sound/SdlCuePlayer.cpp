@@ -1,5 +1,6 @@
 #include "SdlCuePlayer.h"
 
+#include "GuideMixer.h"
 #include "SdlLibrary.h"
 
 #include <algorithm>
@@ -117,6 +118,7 @@ struct SdlCuePlayer::Output {
     bool started = false;
     Clock::time_point askedAt{};
     int volume = SDL_MIX_MAXVOLUME;
+    GuideMixer guide; // the sounds to walk by, over the cue
 
     Device device = Device::Closed;
     SDL_AudioDeviceID id = 0;
@@ -131,6 +133,8 @@ struct SdlCuePlayer::Output {
     std::thread thread;
 
     bool sounding() const { return started && sound && position < sound->bytes.size(); }
+    // The output is in use: a cue or a sound to walk by is sounding.
+    bool busy() const { return sounding() || guide.sounding(); }
 
     static void mix(void* self, Uint8* out, int length);
     void run();
@@ -157,6 +161,8 @@ void SdlCuePlayer::Output::mix(void* self, Uint8* out, int length) {
         o.position += done;
     }
     std::memset(out + done, 0, static_cast<std::size_t>(length) - done);
+    o.guide.mixInto(reinterpret_cast<Sint16*>(out), static_cast<std::size_t>(length) / kFrameBytes,
+                    o.volume);
 }
 
 SDL_AudioDeviceID SdlCuePlayer::Output::openDevice(std::string& driverName) {
@@ -263,7 +269,7 @@ void SdlCuePlayer::Output::run() {
                 continue;
             }
             const auto now = clock();
-            if (sounding() && closeAt <= now)
+            if (busy() && closeAt <= now)
                 closeAt = now + idleClose;
             if (closeAt <= now) {
                 device = Device::Closing;
@@ -501,15 +507,59 @@ void SdlCuePlayer::play() {
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
                 static_cast<double>(o.sound->bytes.size()) / (kFrameBytes * kFrequency)));
         o.closeAt = std::max(o.closeAt, o.askedAt + length + settings_.idleClose);
-        // Closed after silence, or closing right now: open it again; none
-        // to be had last time: try again once a while has passed.
-        const bool retry = o.device == Output::Device::Missing && o.askedAt >= o.retryAt;
-        if (retry)
-            o.device = Output::Device::Closed;
-        const bool closed =
-            o.device == Output::Device::Closed || o.device == Output::Device::Closing;
-        if (closed && !o.wantOpen && o.tried)
-            o.wantOpen = true;
+        reopenIfClosed(o, o.askedAt);
+    }
+    // The output's thread also looks whether an open output still works.
+    o.changed.notify_all();
+}
+
+void SdlCuePlayer::reopenIfClosed(Output& o, Clock::time_point now) {
+    // Closed after silence, or closing right now: open it again; none
+    // to be had last time: try again once a while has passed.
+    const bool retry = o.device == Output::Device::Missing && now >= o.retryAt;
+    if (retry)
+        o.device = Output::Device::Closed;
+    const bool closed = o.device == Output::Device::Closed || o.device == Output::Device::Closing;
+    if (closed && !o.wantOpen && o.tried)
+        o.wantOpen = true;
+}
+
+void SdlCuePlayer::loadGuideSounds(std::string_view soundDir) {
+    const sdl::Api* sdl = sdl::api();
+    if (sdl == nullptr)
+        return;
+    for (GuideSound g : kGuideSounds) {
+        const std::string path = std::string(soundDir) + std::string(guideFileName(g));
+        std::vector<std::int16_t> frames;
+        try {
+            const std::shared_ptr<const Sound> sound =
+                decode(*sdl, path, readFile(path), settings_.soundBudgetSeconds);
+            frames.resize(sound->bytes.size() / sizeof(std::int16_t));
+            std::memcpy(frames.data(), sound->bytes.data(), frames.size() * sizeof(std::int16_t));
+        } catch (const CueError&) {
+            // A sound to walk by that cannot be read is not heard; the game
+            // plays on as it would without the guide.
+            continue;
+        }
+        const std::lock_guard guard(output_->lock);
+        output_->guide.setSound(g, std::move(frames));
+    }
+}
+
+void SdlCuePlayer::playGuide(GuideSound sound, double pan, double rate) {
+    Output& o = *output_;
+    {
+        const std::lock_guard guard(o.lock);
+        if (!o.guide.hasSound(sound))
+            return;
+    }
+    prepareOutput();
+    {
+        const std::lock_guard guard(o.lock);
+        o.guide.start(sound, pan, rate);
+        const auto now = settings_.clock();
+        o.closeAt = std::max(o.closeAt, now + settings_.idleClose);
+        reopenIfClosed(o, now);
     }
     // The output's thread also looks whether an open output still works.
     o.changed.notify_all();

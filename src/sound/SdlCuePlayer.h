@@ -2,6 +2,7 @@
 
 #include "CueFileReader.h"
 #include "CuePlayer.h"
+#include "GuideSound.h"
 
 #include <chrono>
 #include <cstddef>
@@ -76,6 +77,14 @@ public:
     // nothing when no sound is loaded; silent when there is no output.
     void play() override;
 
+    // Reads the sounds to walk by (guide-*.wav) from `soundDir`; one that
+    // cannot be read stays silent.
+    void loadGuideSounds(std::string_view soundDir);
+
+    // Starts a sound to walk by over whatever the channel plays, `pan` from
+    // -1 (left) to 1 (right), `rate` 1 as recorded; returns at once.
+    void playGuide(GuideSound sound, double pan, double rate);
+
     // The loudness of every cue from now on, 0 (muted: files are still
     // opened and checked) to 100 (as recorded, the default).
     void setVolume(int percent);
@@ -112,6 +121,9 @@ public:
 
 private:
     CueBytes readFile(const std::string& path);
+    // Asks the output's thread (under the output's lock) to open the output
+    // again if it is closed, or to try again if there was none before `now`'s retry time.
+    static void reopenIfClosed(Output& o, Clock::time_point now);
 
     Settings settings_;
     bool libraryLate_ = false;

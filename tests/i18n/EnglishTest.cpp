@@ -180,7 +180,8 @@ private slots:
         collect(form->popupMenu(), popup);
         QCOMPARE(bar, QStringList({"&Game", "&View", "&Help"}));
         QCOMPARE(items.join(u'|'),
-                 QString::fromUtf8("&Start|&Pause|S&ound|&Volume|25 %|50 %|75 %|100 %|&Quit|"
+                 QString::fromUtf8("&Start|&Pause|S&ound|&Volume|25 %|50 %|75 %|100 %|&Audio Guide|"
+                                   "Goal &Beacon|&Quit|"
                                    "100 %|150 %|200 %|300 %|&Largest|Zoom &In\tCtrl++|"
                                    "Zoom &Out\tCtrl+-|&Full Screen|&Język / Language|Polski|"
                                    "English|&Help|&Keys|&About"));
@@ -243,6 +244,12 @@ private slots:
         QCOMPARE(placeSaid(state()), QStringLiteral("ground floor, hall"));
         QCOMPARE(sceneName(state()), QStringLiteral("house"));
         QCOMPARE(form->statusBar()->timeBar()->accessibleName(), QStringLiteral("Time"));
+        // The menu's switches say what they did in English too.
+        said.clear();
+        form->findChild<QAction*>("DzwiekiOrientacyjne")->trigger();
+        QCOMPARE(said.value(0), QStringLiteral("Audio guide on"));
+        form->findChild<QAction*>("Dzwiek1")->trigger();
+        QCOMPARE(said.value(1), QStringLiteral("Sound off"));
         // A thing in the inventory is named in English on its slot.
         state().shown[index(Obj::ImageTemp)] = true;
         state().pictureOf[index(Obj::ImageTemp)] = Obj::ImageDisk;

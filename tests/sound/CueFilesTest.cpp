@@ -1,6 +1,8 @@
-// The 24 cue files that mrkuz-soundgen writes into bin/SOUND/ at build time.
+// The 24 cue files that mrkuz-soundgen writes into bin/SOUND/ at build time,
+// and the sounds to walk by beside them.
 
 #include "Cue.h"
+#include "GuideSound.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -134,3 +136,28 @@ TEST_F(CueFiles, NoTwoCuesAreAlike) {
 }
 
 } // namespace
+
+// The sounds to walk by beside the cues: there, short enough not to get in
+// the way of the next step, loud enough to be heard over a cue, never
+// clipping, and no two alike.
+TEST(GuideSoundFiles, EachIsThereShortAudibleAndUnlikeTheOthers) {
+    std::vector<std::vector<std::int16_t>> sounds;
+    for (mrkuz::GuideSound g : mrkuz::kGuideSounds) {
+        const std::string name(mrkuz::guideFileName(g));
+        SCOPED_TRACE(name);
+        std::string error;
+        const std::vector<std::int16_t> s = decodeMono(fs::path(MRKUZ_SOUND_DIR) / name, error);
+        EXPECT_EQ(error, "");
+        const double seconds = static_cast<double>(s.size()) / kRate;
+        EXPECT_GT(seconds, 0.03);
+        EXPECT_LT(seconds, 0.5);
+        int peak = 0;
+        for (std::int16_t x : s)
+            peak = std::max(peak, std::abs(static_cast<int>(x)));
+        EXPECT_GT(peak, 32768 / 8);
+        EXPECT_LT(peak, 32767);
+        for (const auto& other : sounds)
+            EXPECT_NE(s, other);
+        sounds.push_back(s);
+    }
+}

@@ -16,6 +16,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -279,6 +280,46 @@ TEST_F(SoundFolder, ACueWithoutReadPermissionIsRefusedWithAText) {
     const std::string prefix = "CueError:";
     ASSERT_EQ(report.substr(0, prefix.size()), prefix) << report;
     EXPECT_GT(report.size(), prefix.size()) << "the error carries no text";
+}
+
+} // namespace
+
+namespace {
+
+// The sounds to walk by, over the cue channel.
+class GuideSounds : public SoundFolder {
+protected:
+    void writeAll() {
+        for (mrkuz::GuideSound g : mrkuz::kGuideSounds)
+            cue(std::string(mrkuz::guideFileName(g)), toneWave({.frequency = 880.0}));
+    }
+    std::string folder() const { return dir_.string() + "/"; }
+};
+
+TEST_F(GuideSounds, ASoundToWalkByOpensTheOutputAndACueStillPlaysAsBeforeOverIt) {
+    writeAll();
+    SdlCuePlayer player;
+    player.loadGuideSounds(folder());
+    player.playGuide(mrkuz::GuideSound::Step, -0.5, 1.0);
+    ASSERT_TRUE(player.waitForOutput(std::chrono::seconds(5)));
+    EXPECT_TRUE(player.outputOpen());
+    EXPECT_FALSE(player.playing()) << "the cue channel itself stays silent";
+
+    player.openFile(cue("1.wav", toneWave()));
+    player.play();
+    player.playGuide(mrkuz::GuideSound::Beacon, 1.0, 1.5);
+    EXPECT_TRUE(player.playing());
+    for (int i = 0; i < 200 && player.framesPlayed() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GT(player.framesPlayed(), 0);
+}
+
+TEST_F(GuideSounds, SoundsToWalkByThatCannotBeReadAreSilentAndOpenNoOutput) {
+    SdlCuePlayer player;
+    EXPECT_NO_THROW(player.loadGuideSounds(folder()));
+    player.playGuide(mrkuz::GuideSound::Lift, 0.0, 1.0);
+    EXPECT_FALSE(player.waitForOutput(std::chrono::milliseconds(300)));
+    EXPECT_FALSE(player.outputOpen());
 }
 
 } // namespace

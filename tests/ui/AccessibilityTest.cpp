@@ -7,6 +7,7 @@
 #include "StatusPanel.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QtTest>
 #include <memory>
@@ -64,13 +65,139 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form.get());
     }
 
-    void everyRemarkIsSpokenAsItAppearsTheRepeatedOnesToo() {
+    void aRemarkMadeAgainByAStepIsSpokenOnceUntilAStepMakesNone() {
         placeHero(652, 176);
-        press(Qt::Key_Right); // the hint
-        press(Qt::Key_Right); // against the wall: the hint again
+        press(Qt::Key_Right); // the hint, and where the diskette has appeared
+        press(Qt::Key_Right); // against the wall: the hint again, on screen only
+        press(Qt::Key_Right);
         const QString hint = utf8("Nareście jakaś wskazówka !");
-        QCOMPARE(spoken, QStringList({hint, hint}));
         QCOMPARE(form->statusBar()->statusText()->text(), hint);
+        QCOMPARE(state().remarks, 3u);
+        QCOMPARE(spoken,
+                 QStringList({hint + utf8(" dyskietka: parter, korytarz"), utf8("ściana")}));
+        spoken.clear();
+        press(Qt::Key_Left); // off the computer: no remark
+        press(Qt::Key_Right);
+        QCOMPARE(spoken, QStringList({hint}));
+    }
+
+    void aStepNamesWhatItHasReached_data() {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the diskette")
+            << 0 << 652 << 398 << Qt::Key_Right << utf8("dyskietka, Spacja");
+        QTest::newRow("the computer with the diskette")
+            << 1 << 652 << 176 << Qt::Key_Right << utf8("komputer, Spacja");
+        QTest::newRow("the letter") << 2 << 235 << 74 << Qt::Key_Left << utf8("list, Spacja");
+        QTest::newRow("the bomb, named but not offered")
+            << 5 << 75 << 398 << Qt::Key_Left << utf8("Skąt to się wzięło ? bomba");
+        QTest::newRow("the stairs' foot")
+            << 0 << 175 << 398 << Qt::Key_Right << utf8("schody w górę");
+        QTest::newRow("the stairs' head")
+            << 0 << 375 << 286 << Qt::Key_Left << utf8("schody w dół");
+        QTest::newRow("the lift") << 0 << 525 << 286 << Qt::Key_Right << utf8("winda");
+        QTest::newRow("the ground stop is a wall")
+            << 0 << 350 << 398 << Qt::Key_Right << utf8("ściana");
+    }
+    void aStepNamesWhatItHasReached() {
+        QFETCH(int, stage);
+        QFETCH(int, x);
+        QFETCH(int, top);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, said);
+        state().QuestStage = stage;
+        state().shown[index(Obj::ImageDisk)] = stage == 0;
+        state().shown[index(Obj::ImageBomb1)] = stage == 5;
+        placeHero(x, top);
+        press(key);
+        QCOMPARE(spoken, QStringList({said}));
+        spoken.clear();
+        press(key == Qt::Key_Right && x == 350 ? Qt::Key_Right : Qt::Key_Down);
+        if (x == 350)
+            QCOMPARE(spoken, QStringList()); // a wall is said once
+    }
+
+    void theGoalKeySaysWhatToDoNextAndTheWayThere_data() {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the computer from the start")
+            << 0 << 74 << 398
+            << utf8("komputer, drugie piętro, salon: dwa piętra wyżej, schody 11 kroków w prawo");
+        QTest::newRow("the diskette after the hint")
+            << -1 << 671 << 176
+            << utf8("dyskietka, parter, korytarz: dwa piętra niżej, winda 9 kroków w lewo");
+        QTest::newRow("the letter along the top")
+            << 2 << 550 << 74 << utf8("list, poddasze, sypialnia: 33 kroki w lewo, potem Spacja");
+    }
+    void theGoalKeySaysWhatToDoNextAndTheWayThere() {
+        QFETCH(int, stage);
+        QFETCH(int, x);
+        QFETCH(int, top);
+        QFETCH(QString, said);
+        if (stage < 0) {
+            placeHero(x - 10, top);
+            press(Qt::Key_Right); // the hint shows the diskette
+        } else {
+            state().QuestStage = stage;
+            placeHero(x, top);
+        }
+        spoken.clear();
+        press(Qt::Key_C);
+        QCOMPARE(spoken, QStringList({said}));
+    }
+
+    void theLastMinuteIsCountedDownAndAnEndingSpeaksOnceUntilStart() {
+        const auto tickFrom = [&](int left) {
+            state().timeLeft = left;
+            form->Timer1Timer();
+        };
+        tickFrom(61);
+        tickFrom(59);
+        tickFrom(31);
+        tickFrom(11);
+        QCOMPARE(spoken,
+                 QStringList({utf8("Zostało 60 s"), utf8("Zostało 30 s"), utf8("Zostało 10 s")}));
+        spoken.clear();
+        tickFrom(1);
+        for (int i = 0; i < 25; ++i)
+            form->Timer1Timer(); // the boss comes back twice, on screen only
+        QCOMPARE(spoken, QStringList({utf8("No tak Mr Kuz, Znowu spóżnił się pan do pracy ! "
+                                           "Koniec gry, START zaczyna od nowa")}));
+        QVERIFY(state().remarks >= 3u);
+        spoken.clear();
+        form->Label1Click();
+        QCOMPARE(spoken.size(), 1);
+        QVERIFY(spoken[0].startsWith(utf8("Nie mogę się spóźnić")));
+    }
+
+    void afterTheWinTheBossComesUnspoken() {
+        state().QuestStage = 14;
+        placeHero(80, 398);
+        state().useEnabled = true;
+        press(Qt::Key_Space);
+        spoken.clear();
+        state().timeLeft = 11;
+        form->Timer1Timer(); // no countdown after the win
+        state().timeLeft = 1;
+        form->Timer1Timer();
+        QVERIFY(state().isShown(Obj::ImageBoss));
+        QCOMPARE(spoken, QStringList());
+    }
+
+    void pauseSoundAndSizeSayWhatTheyDid() {
+        press(Qt::Key_P);
+        press(Qt::Key_P);
+        form->findChild<QAction*>(QStringLiteral("Dzwiek1"))->trigger();
+        form->findChild<QAction*>(QStringLiteral("Glosnosc50"))->trigger();
+        form->findChild<QAction*>(QStringLiteral("Widok100"))->trigger();
+        QCOMPARE(spoken, QStringList({utf8("Pauza. Naciśnij P, aby grać dalej"),
+                                      utf8("Gra wznowiona"), utf8("Dźwięk wyłączony"),
+                                      utf8("Głośność 50 %"), utf8("Widok 100 %")}));
     }
 
     void aStepWithoutARemarkOrANewPlaceSaysNothing() {
@@ -84,10 +211,14 @@ private slots:
     void theEndingsAndTheCongratulationAreSpoken_data() {
         QTest::addColumn<QString>("ending");
         QTest::addColumn<QString>("said");
-        QTest::newRow("the bomb") << "bomb" << utf8("Nie cierpię takich prezentów !");
+        QTest::newRow("the bomb") << "bomb"
+                                  << utf8("Nie cierpię takich prezentów ! Nie żyjesz. Koniec "
+                                          "gry, START zaczyna od nowa");
         QTest::newRow("the boss") << "late"
-                                  << utf8("No tak Mr Kuz, Znowu spóżnił się pan do pracy !");
-        QTest::newRow("out of the door") << "door" << utf8("Zdążyłęś ! Koniec Gry.");
+                                  << utf8("No tak Mr Kuz, Znowu spóżnił się pan do pracy ! Koniec "
+                                          "gry, START zaczyna od nowa");
+        QTest::newRow("out of the door")
+            << "door" << utf8("Zdążyłęś ! Koniec Gry. Wygrałeś! Koniec gry, START zaczyna od nowa");
         QTest::newRow("the congratulation")
             << "congratulation" << utf8("Gratuluję ! Dzisiaj nie spóźnisz się do pracy.");
     }
@@ -115,6 +246,12 @@ private slots:
             press(Qt::Key_Right);
         }
         QCOMPARE(spoken, QStringList({said}));
+        if (ending == "bomb" || ending == "late") {
+            spoken.clear();
+            press(Qt::Key_G);
+            QCOMPARE(spoken, QStringList({ending == "bomb" ? utf8("nie żyjesz, koniec gry")
+                                                           : utf8("u szefa, koniec gry")}));
+        }
     }
 
     void aNewStoreyOrTheBathroomIsAnnouncedWithWhereTheHeroIs_data() {
@@ -128,7 +265,9 @@ private slots:
         QTest::newRow("down in the lift from the top")
             << "lift down" << utf8("drugie piętro, salon, przy windzie");
         QTest::newRow("into the bathroom, after its remark")
-            << "bathroom in" << utf8("Po porannej toalecie od razu lepiej się czuję. w łazience");
+            << "bathroom in"
+            << utf8("Po porannej toalecie od razu lepiej się czuję. w łazience. wyjście z "
+                    "łazienki, Spacja");
         QTest::newRow("out of the bathroom")
             << "bathroom out" << utf8("parter, korytarz, przy windzie");
     }

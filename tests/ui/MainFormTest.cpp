@@ -180,7 +180,8 @@ private slots:
         QCOMPARE(bar, QStringList({"&Gra", "&Widok", "&Pomoc"}));
         QStringList gra, pomoc, popup;
         for (QAction* a : menuNamed("Gra1")->actions())
-            if (a->objectName() != "Pauza") // the program's own, after Start
+            if (!QStringList({"Pauza", "DzwiekiOrientacyjne", "SygnalCelu"})
+                     .contains(a->objectName())) // the program's own additions
                 gra << (a->isSeparator() ? "-" : a->text());
         for (QAction* a : menuNamed("Pomoc1")->actions())
             if (a->objectName() != "Klawisze1") // the program's own, the list of keys

@@ -77,7 +77,8 @@ private slots:
 
     void theSoundItemsFollowStartAndTheSoundIsOnAtFullVolume() {
         QCOMPARE(captions(gra()),
-                 QStringList({"&Start", "&Pauza", "&Dźwięk", "&Głośność", "-", "&Zakończ"}));
+                 QStringList({"&Start", "&Pauza", "&Dźwięk", "&Głośność", "Dźwięki &orientacyjne",
+                              "Sygnał &celu", "-", "&Zakończ"}));
         QCOMPARE(captions(loudness()), QStringList({"25 %", "50 %", "75 %", "100 %"}));
         for (QAction* step : loudness()->actions()) {
             QVERIFY(step->isCheckable());

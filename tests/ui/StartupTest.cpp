@@ -55,6 +55,8 @@ private slots:
             << QStringList{"--size=150", "--mute"} << true << 0 << 150 << false << true << "";
         QTest::newRow("-s 300 -f")
             << QStringList{"-s", "300", "-f"} << true << 0 << 300 << true << false << "";
+        QTest::newRow("--audio-guide")
+            << QStringList{"--audio-guide"} << true << 0 << 0 << false << false << "";
         QTest::newRow("-s200") << QStringList{"-s200"} << true << 0 << 200 << false << false << "";
         QTest::newRow("-fs 125") << QStringList{"-fs", "125"} << true << 0 << 125 << true << false
                                  << "";
@@ -111,6 +113,7 @@ private slots:
         QCOMPARE(line.options.viewPercent.value_or(0), percent);
         QCOMPARE(line.options.fullScreen, fullScreen);
         QCOMPARE(line.options.mute, mute);
+        QCOMPARE(line.options.audioGuide, args.contains("--audio-guide"));
         if (exitCode != 0) {
             QVERIFY(line.output.isEmpty());
             QVERIFY2(line.error.contains(printed), qPrintable(line.error));
@@ -238,6 +241,8 @@ private slots:
         s.fullScreen = true;
         s.muted = true;
         s.volume = 35;
+        s.audioGuide = true;
+        s.beacon = true;
         s.windowPlace = QPoint(120, 80);
         s.language = QStringLiteral("en");
         QVERIFY(saveSettings(s, file()));
@@ -288,6 +293,7 @@ private slots:
         QCOMPARE(read.muted, false);
         QCOMPARE(read.volume, 100);
         QCOMPARE(read.language, QStringLiteral("pl"));
+        QCOMPARE(read.audioGuide, false);
         QCOMPARE(read.windowPlace, std::optional<QPoint>());
         // And the next save writes a good file over it.
         Settings s;
@@ -453,6 +459,32 @@ private slots:
         again.keepSettings({}, file());
         QCOMPARE(again.volume(), 40);
         QVERIFY(again.muted());
+    }
+
+    void theSoundsToWalkByAreOffUntilAskedForAndThenKept() {
+        {
+            Program p;
+            p.keepSettings({}, file());
+            QVERIFY(!p.windows.MainForm.audioGuide());
+            QVERIFY(!p.windows.MainForm.beacon());
+            p.windows.MainForm.findChild<QAction*>(QStringLiteral("DzwiekiOrientacyjne"))
+                ->trigger();
+            p.windows.MainForm.findChild<QAction*>(QStringLiteral("SygnalCelu"))->trigger();
+        }
+        {
+            Program again;
+            again.keepSettings({}, file());
+            QVERIFY(again.windows.MainForm.audioGuide());
+            QVERIFY(again.windows.MainForm.beacon());
+            again.windows.MainForm.findChild<QAction*>(QStringLiteral("DzwiekiOrientacyjne"))
+                ->trigger();
+        }
+        Options asked;
+        asked.audioGuide = true; // --audio-guide
+        Program once;
+        once.keepSettings(asked, file());
+        QVERIFY(once.windows.MainForm.audioGuide());
+        QVERIFY(!loadSettings(file()).audioGuide);
     }
 };
 

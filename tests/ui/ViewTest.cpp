@@ -638,7 +638,8 @@ private slots:
                 });
                 QVERIFY2(named, qPrintable(name));
             }
-        QVERIFY(keys.contains("T") && keys.contains("E") && keys.contains("G"));
+        QVERIFY(keys.contains("T") && keys.contains("E") && keys.contains("G") &&
+                keys.contains("C"));
         dialog->close();
     }
     // The error box as shown with the game at `scale`: its text's height and

@@ -1,8 +1,10 @@
 // mrkuz-soundgen OUTDIR: synthesises the game's 24 sound cues and writes them
-// as OUTDIR/0.wav ... OUTDIR/23.wav.
+// as OUTDIR/0.wav ... OUTDIR/23.wav, and the sounds to walk by as
+// OUTDIR/guide-*.wav.
 
 #include "Cue.h"
 #include "Cues.h"
+#include "GuideSounds.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -15,16 +17,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path dir = argv[1];
-    for (int number = 0; number < mrkuz::kCueCount; ++number) {
-        const std::filesystem::path path = dir / (std::to_string(number) + ".wav");
-        const std::string bytes = mrkuz::soundgen::waveFile(mrkuz::soundgen::cue(number));
+    const auto write = [](const std::filesystem::path& path, const mrkuz::soundgen::Signal& s) {
+        const std::string bytes = mrkuz::soundgen::waveFile(s);
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
-        if (!out) {
+        if (!out)
             std::fprintf(stderr, "mrkuz-soundgen: cannot write %s\n", path.c_str());
+        return static_cast<bool>(out);
+    };
+    for (int number = 0; number < mrkuz::kCueCount; ++number)
+        if (!write(dir / (std::to_string(number) + ".wav"), mrkuz::soundgen::cue(number)))
             return 1;
-        }
-    }
+    for (mrkuz::GuideSound sound : mrkuz::kGuideSounds)
+        if (!write(dir / std::string(mrkuz::guideFileName(sound)),
+                   mrkuz::soundgen::guideSound(sound)))
+            return 1;
     return 0;
 }

@@ -7,13 +7,16 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStringList>
 #include <QStyle>
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -53,7 +56,26 @@ TFixedDialog::TFixedDialog(const QString& caption, QSize clientSize, TitleBar ti
     setSizeGripEnabled(false);
 }
 
+QString TFixedDialog::readOut() const {
+    QList<const QLabel*> labels;
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            labels << label;
+    const auto place = [this](const QLabel* label) { return label->mapTo(this, QPoint(0, 0)); };
+    std::stable_sort(labels.begin(), labels.end(), [&](const QLabel* a, const QLabel* b) {
+        const QPoint pa = place(a), pb = place(b);
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QStringList texts;
+    for (const QLabel* label : labels)
+        texts << label->text();
+    return texts.join(QStringLiteral(". "));
+}
+
 void TFixedDialog::present() {
+    const QString description = readOut();
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
     show();
     raise();
     activateWindow();

@@ -32,6 +32,11 @@ public:
     // to the front and made the active window.
     void present();
 
+    // What a screen reader reads out when the dialog opens, as its
+    // description: by default the texts of its labels, top to bottom and left
+    // to right. Nothing of it is drawn.
+    virtual QString readOut() const;
+
     // Whether the dialog has been placed on its screen yet (its first showing).
     bool hasBeenPlaced() const { return placed_; }
 

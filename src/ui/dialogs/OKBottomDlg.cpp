@@ -105,6 +105,10 @@ void TOKBottomDlg::showTexts() {
     Memo1->setPlainText(descriptionText());
 }
 
+QString TOKBottomDlg::readOut() const {
+    return Memo1->toPlainText();
+}
+
 void TOKBottomDlg::OKBtnClick() {
     hide();
 }

@@ -19,6 +19,9 @@ public:
     QPushButton* OKBtn;
     QPlainTextEdit* Memo1;
 
+    // The description's text, which its box shows disabled.
+    QString readOut() const override;
+
 public slots:
     void OKBtnClick();
 

@@ -1,10 +1,12 @@
 #include "Announcer.h"
 
+#include "Guidance.h"
 #include "ShownRemarks.h"
 #include "Spoken.h"
 #include "StatusPanel.h"
 
 #include <QAccessible>
+#include <utility>
 
 namespace mrkuz::ui {
 
@@ -63,21 +65,63 @@ bool inBathroom(const GameState& s) {
 
 // One utterance, so that the second part does not cut the first one short.
 QString joined(const QString& first, const QString& then) {
-    if (first.isEmpty())
-        return then;
+    if (first.isEmpty() || then.isEmpty())
+        return first.isEmpty() ? then : first;
     const QChar last = first.back();
     const bool stops = last == u'.' || last == u'!' || last == u'?';
     return first + (stops ? QStringLiteral(" ") : QStringLiteral(". ")) + then;
 }
 } // namespace
 
+QString SpokenStatus::remarkSaid(const GameState& before, const GameState& now) {
+    if (now.remarks == before.remarks) {
+        // A step that made no remark: the next one is news again.
+        if (cause_ == Cause::Step)
+            lastRemark_.clear();
+        return {};
+    }
+    const QString text = shownRemark(now.statusText);
+    const bool again = text == lastRemark_ && (cause_ == Cause::Step || cause_ == Cause::Clock);
+    // Once the game is won it is over: the boss who comes later is not news.
+    const bool afterTheWin = won_ && now.isShown(Obj::ImageBoss);
+    if (again || afterTheWin)
+        return {};
+    lastRemark_ = text;
+    return text;
+}
+
+QString SpokenStatus::wallSaid(const GameState& before, const GameState& now) {
+    const bool walking = cause_ == Cause::Step && (key_ == key::kLeft || key_ == key::kRight);
+    if (!walking)
+        return {};
+    const bool stopped = now.heroX == before.heroX && now.heroTop == before.heroTop &&
+                         now.isShown(Obj::ImageDom) && before.isShown(Obj::ImageDom) &&
+                         !gameOver(now);
+    if (!stopped) {
+        bumped_ = false;
+        return {};
+    }
+    return std::exchange(bumped_, true) ? QString() : ui::wallSaid();
+}
+
 void SpokenStatus::showChanges(const GameState& before, const GameState& now) {
     mark(now);
-    QString said;
-    if (now.remarks != before.remarks)
-        said = shownRemark(now.statusText);
+    if (!gameOver(now))
+        won_ = false;
+    QString said = remarkSaid(before, now);
+    if (!won_)
+        said = joined(said, endingSaid(before, now));
+    if (now.isShown(Obj::ImageKoniec) && !before.isShown(Obj::ImageKoniec))
+        won_ = true;
     if (now.heroTop != before.heroTop || inBathroom(now) != inBathroom(before))
         said = joined(said, placeSaid(now));
+    if (cause_ == Cause::Step)
+        said = joined(said, arrivalSaid(before, now));
+    said = joined(said, revealedSaid(before, now));
+    said = joined(said, wallSaid(before, now));
+    said = joined(said, countdownSaid(before, now));
+    cause_ = Cause::Other;
+    key_ = 0;
     if (!said.isEmpty())
         announcer_->say(said);
 }
@@ -92,6 +136,9 @@ bool SpokenStatus::answer(int virtualKey, const GameState& state) {
         return true;
     case 'G':
         announcer_->say(placeSaid(state));
+        return true;
+    case 'C':
+        announcer_->say(goalSaid(state));
         return true;
     default:
         return false;

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <iterator>
@@ -50,6 +51,11 @@ void KeysDialog::showTexts() {
     table_->setAccessibleName(caption());
     table_->setHorizontalHeaderLabels({tr("Klawisz"), tr("Działanie")});
     const auto shown = rows();
+    // A screen reader reads the whole list when the dialog opens.
+    QStringList readOut;
+    for (const auto& [keys, what] : shown)
+        readOut << keys + QStringLiteral(": ") + what;
+    setAccessibleDescription(readOut.join(QStringLiteral(". ")));
     for (int row = 0; row < shown.size(); ++row) {
         table_->setItem(row, 0, new QTableWidgetItem(shown[row].first));
         table_->setItem(row, 1, new QTableWidgetItem(shown[row].second));

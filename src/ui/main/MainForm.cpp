@@ -2,14 +2,17 @@
 
 #include "Accessibility.h"
 #include "Announcer.h"
+#include "AudioGuide.h"
 #include "Fonts.h"
 #include "IdleWork.h"
 #include "Keys.h"
 #include "KeysDialog.h"
 #include "Picture.h"
 #include "SceneView.h"
+#include "ShownRemarks.h"
 #include "StatusPanel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -18,6 +21,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QWindow>
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -26,6 +30,7 @@ namespace mrkuz::ui {
 namespace {
 constexpr int kWalkingTickMs = 100;
 constexpr int kClockTickMs = 1000;
+constexpr int kOpeningRemarkDelayMs = 500;
 QIcon programIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128})
@@ -89,6 +94,57 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
 
 TMainForm::~TMainForm() = default;
 
+void TMainForm::buildGuideMenu(QMenu* menu) {
+    // Each item says what it did when the player turns it on or off, in the
+    // language chosen then; the captions come from kCaptions.
+    const auto addSwitch = [this, menu](const char* name, const char* onSaid, const char* offSaid) {
+        QAction* item = menu->addAction(QString());
+        item->setObjectName(QLatin1String(name));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, onSaid, offSaid](bool on) {
+            showGuide();
+            emit guideChanged();
+            tell(tr(on ? onSaid : offSaid));
+        });
+        return item;
+    };
+    audioGuideAction_ =
+        addSwitch("DzwiekiOrientacyjne", QT_TR_NOOP("Dźwięki orientacyjne włączone"),
+                  QT_TR_NOOP("Dźwięki orientacyjne wyłączone"));
+    beaconAction_ = addSwitch("SygnalCelu", QT_TR_NOOP("Sygnał celu włączony"),
+                              QT_TR_NOOP("Sygnał celu wyłączony"));
+    showGuide();
+}
+
+void TMainForm::setGuidePlayer(GuidePlayer& player) {
+    guide_ = std::make_unique<AudioGuide>(player, game_.state());
+    showGuide();
+}
+
+void TMainForm::setAudioGuide(bool on) {
+    audioGuideAction_->setChecked(on);
+    showGuide();
+}
+
+void TMainForm::setBeacon(bool on) {
+    beaconAction_->setChecked(on);
+    showGuide();
+}
+
+void TMainForm::showGuide() {
+    // The beacon is part of the guide: offered while the guide is on.
+    beaconAction_->setEnabled(audioGuideAction_->isChecked());
+    if (!guide_)
+        return;
+    guide_->setOn(audioGuideAction_->isChecked());
+    guide_->setBeacon(beaconAction_->isChecked());
+    guide_->setPaused(paused_);
+}
+
+void TMainForm::tell(const QString& what) {
+    spoken_->announcer()->say(what);
+}
+
 void TMainForm::buildMenus() {
     // The captions come from kCaptions (showCaptions()).
     QMenu* gra1 = menuBar()->addMenu(QString());
@@ -97,6 +153,8 @@ void TMainForm::buildMenus() {
     start1->setObjectName(QStringLiteral("Start1"));
     soundControl_.addMenuItems(gra1);
     connect(&soundControl_, &SoundControl::soundChanged, this, &TMainForm::soundChanged);
+    connect(&soundControl_, &SoundControl::chosen, this, &TMainForm::tell);
+    buildGuideMenu(gra1);
     gra1->addSeparator()->setObjectName(QStringLiteral("Zakocz1"));
     gra1->addAction(QString(), this, &TMainForm::Zakocz2Click)
         ->setObjectName(QStringLiteral("Zakocz2"));
@@ -205,6 +263,8 @@ void TMainForm::mirror() {
     scene_->showChanges(before, now);
     panel1_->showChanges(before, now);
     spoken_->showChanges(before, now);
+    if (guide_)
+        guide_->showChanges(before, now, std::exchange(stepKey_, 0));
     use_->setEnabled(now.useEnabled);
     // Arming an armed timer changes nothing: its tick stays due when it was.
     if (paused_) {
@@ -218,12 +278,16 @@ void TMainForm::mirror() {
 void TMainForm::Label1Click() {
     // START ends a pause and begins anew, however it is given.
     setPaused(false);
+    spoken_->expect(SpokenStatus::Cause::Start);
     handle([this] { game_.Label1Click(); });
 }
 
 void TMainForm::UseClick() {
-    if (use_->isEnabled() && !paused_)
+    if (use_->isEnabled() && !paused_) {
+        spoken_->expect(SpokenStatus::Cause::Step, key::kSpace);
+        stepKey_ = key::kSpace;
         handle([this] { game_.UseClick(); });
+    }
 }
 
 void TMainForm::Zakocz2Click() {
@@ -253,6 +317,7 @@ void TMainForm::Timer1Timer() {
         ++ticksWhileBoxOpen_; // runs once the box is closed
         return;
     }
+    spoken_->expect(SpokenStatus::Cause::Clock);
     handle([this] { game_.Timer1Timer(); });
 }
 
@@ -275,8 +340,17 @@ void TMainForm::activate() {
 }
 
 bool TMainForm::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         activate();
+        // A screen reader hears the opening remark once the window is its
+        // focus, after it has named the window.
+        if (!std::exchange(focusedOnce_, true) && QAccessible::isActive())
+            QTimer::singleShot(kOpeningRemarkDelayMs, this, [this] {
+                // Unless a remark of the game has already taken its place.
+                if (game_.state().remarks == 0)
+                    tell(shownRemark(game_.state().statusText));
+            });
+    }
     return QMainWindow::event(event);
 }
 
@@ -305,9 +379,13 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     if (takeViewKey(*event) || takeFullScreenKey(*event) || paused_)
         return;
     const int code = virtualKeyOf(event->key());
+    if (std::find(key::kGameKeys.begin(), key::kGameKeys.end(), code) != key::kGameKeys.end()) {
+        spoken_->expect(SpokenStatus::Cause::Step, code);
+        stepKey_ = code;
+    }
     handle([this, code] { game_.FormKeyDown(code); });
-    // T, E and G, which the rules pass over, ask the screen reader for the
-    // time left, the hero's load and his place.
+    // T, E, G and C, which the rules pass over, ask the screen reader for the
+    // time left, the hero's load, his place and what to do next.
     if (!event->isAutoRepeat())
         spoken_->answer(code, game_.state());
 }

@@ -18,6 +18,8 @@ class QMenu;
 
 namespace mrkuz::ui {
 
+class AudioGuide;
+class GuidePlayer;
 class KeysDialog;
 class PauseOverlay;
 class PointerHider;
@@ -63,6 +65,14 @@ public:
     bool muted() const { return soundControl_.muted(); }
     void setVolumePercent(int percent) { soundControl_.setVolumePercent(percent); }
     int volumePercent() const { return soundControl_.volumePercent(); }
+
+    // The sounds to walk by (menu "Dźwięki orientacyjne") and the goal's
+    // beacon ("Sygnał celu"), both off unless asked for; `player` plays them.
+    void setGuidePlayer(GuidePlayer& player);
+    void setAudioGuide(bool on);
+    bool audioGuide() const { return audioGuideAction_->isChecked(); }
+    void setBeacon(bool on);
+    bool beacon() const { return beaconAction_->isChecked(); }
 
     // Handlers of the menus, the START label and the timers.
     void Label1Click();
@@ -125,6 +135,8 @@ signals:
     void soundChanged();
     // The player chose another language.
     void languageChanged();
+    // The player turned the sounds to walk by or the beacon on or off.
+    void guideChanged();
     // The size the player asked for does not fit the screen: `shown` is
     // shown instead.
     void viewShrunk(int asked, int shown);
@@ -174,6 +186,10 @@ private:
     int outerWidthAtFullSize() const;
     QPoint clientToGlobal(QPoint clientPoint) const;
     void openContextMenuAt(QPoint globalPos);
+    // Tells the screen reader what a choice of the player did.
+    void tell(const QString& what);
+    void buildGuideMenu(QMenu* menu);
+    void showGuide();
 
     Game game_;
     GameState mirrored_;
@@ -182,6 +198,7 @@ private:
     bool catchingUp_ = false;
     int ticksWhileBoxOpen_ = 0;
     bool shownOnce_ = false;
+    bool focusedOnce_ = false;
     std::optional<int> outerWidthOverride_;
     PictureStore pictures_;
     std::vector<std::pair<Obj, QSize>> putOff_;
@@ -194,6 +211,10 @@ private:
     QTimer timer1_;
     QTimer menuBarWatch_;
     SoundControl soundControl_;
+    std::unique_ptr<AudioGuide> guide_;
+    QAction* audioGuideAction_ = nullptr;
+    QAction* beaconAction_ = nullptr;
+    int stepKey_ = 0; // the arrow or Space that the event being shown follows
     std::function<void()> showDescription_;
     std::function<void()> showAbout_;
 

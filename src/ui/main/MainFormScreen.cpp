@@ -137,6 +137,7 @@ bool TMainForm::takeFullScreenKey(const QKeyEvent& event) {
         !QApplication::activePopupWidget()) {
         setFullScreenView(false);
         emit viewChanged();
+        tell(tr("Widok %1 %").arg(viewPercent_));
         return true;
     }
     // Alt with a menu's underlined letter opens that menu, as in a window.

@@ -27,6 +27,8 @@ const Caption kCaptions[] = {
     {"Pauza", QT_TRANSLATE_NOOP("Menu", "&Pauza")},
     {"Dzwiek1", QT_TRANSLATE_NOOP("Menu", "&Dźwięk")},
     {"Glosnosc1", QT_TRANSLATE_NOOP("Menu", "&Głośność")},
+    {"DzwiekiOrientacyjne", QT_TRANSLATE_NOOP("Menu", "Dźwięki &orientacyjne")},
+    {"SygnalCelu", QT_TRANSLATE_NOOP("Menu", "Sygnał &celu")},
     {"Zakocz2", QT_TRANSLATE_NOOP("Menu", "&Zakończ")},
     {"Widok1", QT_TRANSLATE_NOOP("Menu", "&Widok")},
     {"WidokNajwiekszy", QT_TRANSLATE_NOOP("Menu", "Najwię&kszy")},

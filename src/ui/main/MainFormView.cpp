@@ -166,6 +166,7 @@ void TMainForm::buildViewMenu() {
     connect(fullScreenAction_, &QAction::triggered, this, [this](bool on) {
         setFullScreenView(on);
         emit viewChanged();
+        tell(on ? tr("Pełny ekran") : tr("Widok %1 %").arg(viewPercent_));
     });
     widok->addSeparator();
     buildLanguageMenu(widok);
@@ -330,11 +331,17 @@ void TMainForm::choosePercent(int percent) {
     fullScreen_ = false;
     setViewPercent(percent);
     emit viewChanged();
+    tell(tr("Widok %1 %").arg(viewPercent_));
 }
 
 void TMainForm::stepPercent(int direction) {
-    if (const auto next = nextPercent(direction))
+    if (const auto next = nextPercent(direction)) {
         choosePercent(*next);
+        return;
+    }
+    // The size stays: the player hears the one it stays at.
+    if (!fullScreen_)
+        tell(tr("Widok %1 %").arg(viewPercent_));
 }
 
 void TMainForm::setFullScreenView(bool on) {
@@ -465,6 +472,9 @@ void TMainForm::setPaused(bool on) {
         clockLeft_ = walkLeft_ = -1;
     }
     pauseAction_->setChecked(on);
+    showGuide();
+    tell(on ? PauseOverlay::title() + QStringLiteral(". ") + PauseOverlay::hint()
+            : tr("Gra wznowiona"));
 }
 
 void TMainForm::changeEvent(QEvent* event) {
@@ -482,6 +492,7 @@ void TMainForm::changeEvent(QEvent* event) {
                 return;
             setFullScreenView(true);
             emit viewChanged();
+            tell(tr("Pełny ekran"));
         });
     }
     QMainWindow::changeEvent(event);

@@ -15,7 +15,10 @@ void SoundControl::addMenuItems(QMenu* menu) {
     onOff_->setObjectName(QStringLiteral("Dzwiek1"));
     onOff_->setCheckable(true);
     onOff_->setShortcut(Qt::Key_M);
-    connect(onOff_, &QAction::triggered, this, [this](bool on) { setMuted(!on); });
+    connect(onOff_, &QAction::triggered, this, [this](bool on) {
+        setMuted(!on);
+        emit chosen(on ? tr("Dźwięk włączony") : tr("Dźwięk wyłączony"));
+    });
 
     QMenu* loudness = menu->addMenu(QString());
     loudness->setObjectName(QStringLiteral("Glosnosc1"));
@@ -27,7 +30,10 @@ void SoundControl::addMenuItems(QMenu* menu) {
         step->setCheckable(true);
         step->setData(percent);
         steps_->addAction(step);
-        connect(step, &QAction::triggered, this, [this, percent] { setVolumePercent(percent); });
+        connect(step, &QAction::triggered, this, [this, percent] {
+            setVolumePercent(percent);
+            emit chosen(tr("Głośność %1 %").arg(percent));
+        });
     }
     showState();
 }

@@ -34,6 +34,8 @@ public:
 
 signals:
     void soundChanged();
+    // The player chose from the menu; `what` says what it did ("Dźwięk wyłączony").
+    void chosen(const QString& what);
 
 private:
     void showState();

@@ -109,30 +109,41 @@ QString loadSaid(const GameState& state) {
     return spoken(QT_TRANSLATE_NOOP("Spoken", "Niosę: ")) + items.join(QStringLiteral(", "));
 }
 
+QString whereSaid(int x, int heroTop) {
+    for (const Storey& storey : kStoreys) {
+        if (storey.row != heroTop)
+            continue;
+        QStringList said{spoken(storey.name)};
+        for (const Room& room : storey.rooms)
+            if (x < room.below) {
+                said << spoken(room.name);
+                break;
+            }
+        return said.join(QStringLiteral(", "));
+    }
+    return {};
+}
+
 QString placeSaid(const GameState& state) {
+    if (state.isShown(Obj::ImageBoss))
+        return QCoreApplication::translate("Spoken", "u szefa, koniec gry");
+    if (state.isShown(Obj::ImageDead))
+        return QCoreApplication::translate("Spoken", "nie żyjesz, koniec gry");
     if (!state.isShown(Obj::ImageDom)) {
         if (state.isShown(Obj::ImageWC))
             return spoken(QT_TRANSLATE_NOOP("Spoken", "w łazience"));
         if (state.isShown(Obj::ImageKoniec))
             return spoken(QT_TRANSLATE_NOOP("Spoken", "przed domem"));
     }
-    for (const Storey& storey : kStoreys) {
-        if (storey.row != state.heroTop)
-            continue;
-        QStringList said{spoken(storey.name)};
-        for (const Room& room : storey.rooms)
-            if (state.heroX < room.below) {
-                said << spoken(room.name);
-                break;
-            }
-        if (kStairsFoot.holds(state.heroX, state.heroTop) ||
-            kStairsHead.holds(state.heroX, state.heroTop))
-            said << spoken(QT_TRANSLATE_NOOP("Spoken", "przy schodach"));
-        if (kLiftShaft.contains(state.heroX))
-            said << spoken(QT_TRANSLATE_NOOP("Spoken", "przy windzie"));
-        return said.join(QStringLiteral(", "));
-    }
-    return {};
+    QString said = whereSaid(state.heroX, state.heroTop);
+    if (said.isEmpty())
+        return said;
+    if (kStairsFoot.holds(state.heroX, state.heroTop) ||
+        kStairsHead.holds(state.heroX, state.heroTop))
+        said += QStringLiteral(", ") + spoken(QT_TRANSLATE_NOOP("Spoken", "przy schodach"));
+    if (kLiftShaft.contains(state.heroX))
+        said += QStringLiteral(", ") + spoken(QT_TRANSLATE_NOOP("Spoken", "przy windzie"));
+    return said;
 }
 
 } // namespace mrkuz::ui

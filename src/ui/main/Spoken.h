@@ -23,8 +23,12 @@ QString timeLeftSaid(const GameState& state);
 // The items in the shown inventory slots, slot 1 first, or "Nic nie niosę".
 QString loadSaid(const GameState& state);
 
+// The storey and the room a place of the house lies in ("parter, korytarz").
+QString whereSaid(int x, int heroTop);
+
 // The storey and the room the hero is in, and the stairs or the lift when he
-// stands at one; "w łazience" while he is in the bathroom.
+// stands at one; "w łazience" while he is in the bathroom, and that the game
+// is over once the bomb or the boss has ended it.
 QString placeSaid(const GameState& state);
 
 } // namespace mrkuz::ui
