@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -11,6 +13,16 @@
 #include <valgrind/callgrind.h>
 
 namespace mrkuz::bench {
+
+void addFloorMenus(QMainWindow& window) {
+    QMenu* game = window.menuBar()->addMenu(QStringLiteral("&Gra"));
+    game->addAction(QStringLiteral("&Start"));
+    game->addSeparator();
+    game->addAction(QStringLiteral("&Zakończ"), qApp, &QApplication::quit);
+    QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Pomoc"));
+    help->addAction(QStringLiteral("&Pomoc"));
+    help->addAction(QStringLiteral("&O programie"));
+}
 
 long long monotonicNs() {
     timespec t{};

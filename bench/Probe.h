@@ -14,9 +14,14 @@
 #include <QObject>
 #include <functional>
 
+class QMainWindow;
 class QWidget;
 
 namespace mrkuz::bench {
+
+// The game's two menus with their items, none of which does anything but
+// "Zakończ" (quit), on the bare windows.
+void addFloorMenus(QMainWindow& window);
 
 long long monotonicNs();
 // CPU time of the whole process, or of the calling (window) thread alone.

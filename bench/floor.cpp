@@ -6,20 +6,13 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QStatusBar>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Floor"));
-    QMenu* game = window.menuBar()->addMenu(QStringLiteral("&Gra"));
-    game->addAction(QStringLiteral("&Start"));
-    game->addSeparator();
-    game->addAction(QStringLiteral("&Zakończ"), &app, &QApplication::quit);
-    QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Pomoc"));
-    help->addAction(QStringLiteral("&Pomoc"));
-    help->addAction(QStringLiteral("&O programie"));
+    mrkuz::bench::addFloorMenus(window);
     auto* client = new QWidget(&window);
     client->setFixedSize(745, 486);
     window.setCentralWidget(client);

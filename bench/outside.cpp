@@ -14,6 +14,12 @@
 //   mrkuz-bench-outside idle-after-key SECONDS ...
 //     the same, after one press of the Right key right after the first frame
 //     (which sets the game's sound output up).
+//   mrkuz-bench-outside keys RUNS NAME=PROGRAM [ARGS...] :: ...
+//     per program, medians over RUNS rounds (the programs in turns) of: the
+//     CPU time of the whole process (every thread's schedstat) per walking
+//     key, over 120 presses of Right and Left in turns, ten each way, one
+//     every 40 ms, three seconds after the first frame; and the threads
+//     named "Thread (pooled)" (Qt's pool) that were there during the keys.
 //
 // Prints one line per figure: "NAME FIGURE VALUE".
 #include "ProgramList.h"
@@ -87,6 +93,17 @@ int sharedLibraries(pid_t pid) {
             libs.insert(path);
     }
     return static_cast<int>(libs.size());
+}
+
+// The proportional set size: the pages of the process, each shared one
+// divided among those who share it.
+long pssKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, 4, "Pss:") == 0)
+            return std::atol(line.c_str() + 4);
+    return 0;
 }
 
 // Per thread: name, context switches, nanoseconds on a CPU.
@@ -186,7 +203,9 @@ public:
     }
 
     // One press and release of the Right key, sent to the window.
-    void pressRight(Window main) {
+    void pressRight(Window main) { press(main, "Right"); }
+
+    void press(Window main, const char* key) {
         XEvent e{};
         e.xkey.type = KeyPress;
         e.xkey.display = display_;
@@ -194,7 +213,7 @@ public:
         e.xkey.root = DefaultRootWindow(display_);
         e.xkey.time = CurrentTime;
         e.xkey.same_screen = True;
-        e.xkey.keycode = XKeysymToKeycode(display_, XStringToKeysym("Right"));
+        e.xkey.keycode = XKeysymToKeycode(display_, XStringToKeysym(key));
         XSendEvent(display_, main, True, KeyPressMask, &e);
         e.xkey.type = KeyRelease;
         XSendEvent(display_, main, True, KeyReleaseMask, &e);
@@ -284,12 +303,14 @@ int main(int argc, char** argv) {
                 sleepMs(2000);
                 const double rss = static_cast<double>(statusField(pid, "VmHWM"));
                 const double libs = sharedLibraries(pid);
+                const double pss = static_cast<double>(pssKb(pid));
                 const double quit = x.quit(pid, main);
                 if (round < 0)
                     continue;
                 p.figures["first-frame-ms"].push_back(frame);
                 p.figures["peak-rss-kb"].push_back(rss);
                 p.figures["libraries"].push_back(libs);
+                p.figures["pss-kb"].push_back(pss);
                 p.figures["quit-ms"].push_back(quit);
             }
         }
@@ -332,6 +353,46 @@ int main(int argc, char** argv) {
                                 rate);
             x.quit(pid, main);
         }
+        return 0;
+    }
+    if (mode == "keys") {
+        constexpr int kKeys = 120, kEachWay = 10;
+        constexpr double kKeyEveryMs = 40;
+        for (int round = -1; round < count; ++round) {
+            for (Program& p : programs) {
+                Window main = 0;
+                double frame = 0;
+                const pid_t pid = x.start(p, main, frame);
+                sleepMs(3000);
+                const auto before = sampleThreads(pid);
+                std::set<std::string> pooled;
+                for (int k = 0; k < kKeys; ++k) {
+                    x.press(main, (k / kEachWay) % 2 == 0 ? "Right" : "Left");
+                    sleepMs(kKeyEveryMs);
+                    if (k % kEachWay == kEachWay - 1)
+                        for (const auto& [tid, t] : sampleThreads(pid))
+                            if (t.name == "Thread_(pooled)")
+                                pooled.insert(tid);
+                }
+                sleepMs(300);
+                const auto after = sampleThreads(pid);
+                long long runNs = 0;
+                for (const auto& [tid, t] : after) {
+                    const auto was = before.find(tid);
+                    runNs += t.runNs - (was != before.end() ? was->second.runNs : 0);
+                }
+                // Qt's pool threads stay two seconds after their last job:
+                // those of the keys are still there to be counted.
+                x.quit(pid, main);
+                if (round < 0)
+                    continue;
+                p.figures["key-cpu-us"].push_back(runNs / 1e3 / kKeys);
+                p.figures["pool-threads"].push_back(static_cast<double>(pooled.size()));
+            }
+        }
+        for (Program& p : programs)
+            for (auto& [figure, values] : p.figures)
+                std::printf("%s %s %.2f\n", p.name.c_str(), figure.c_str(), median(values));
         return 0;
     }
     std::fprintf(stderr, "unknown mode %s\n", mode.c_str());

@@ -188,6 +188,26 @@ private slots:
         QCOMPARE(store.pixmap(Obj::ImageDom, kSceneSize).size(), kSceneSize);
     }
 
+    void aSceneKeptAtSixteenBitsIsDrawnFromThirtyTwoOnAScreenOfThirtyTwo_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("ratio 1") << 1.0;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+    void aSceneKeptAtSixteenBitsIsDrawnFromThirtyTwoOnAScreenOfThirtyTwo() {
+        QFETCH(qreal, ratio);
+        QCOMPARE_GT(QGuiApplication::primaryScreen()->depth(), 16);
+        PictureStore store(ratio);
+        store.prepare(Obj::ImageKoniec, kSceneSize);
+        const QImage drawn = store.pixmap(Obj::ImageKoniec, kSceneSize).toImage();
+        QCOMPARE(drawn.format(), QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), kSceneSize * ratio);
+        QCOMPARE(drawn.devicePixelRatio(), ratio);
+        // The same pixels as the picture the build kept.
+        const QImage kept = preparedImage(*ownPicture(Obj::ImageKoniec), kSceneSize, ratio)
+                                .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn, kept);
+    }
+
     void aNewRatioWhileUnpackingAheadGivesPicturesAtTheNewRatio() {
         PictureStore store(1.0);
         store.unpackAhead({{Obj::ImageDom, kSceneSize}});

@@ -1,6 +1,7 @@
 // Sizes, full screen, pause and the keyboard shortcuts of the main window.
 // Runs on an offscreen platform with a large screen and a small one beside it.
 #include "ErrorBox.h"
+#include "IdleWork.h"
 #include "KeysDialog.h"
 #include "Layout.h"
 #include "MainForm.h"
@@ -13,6 +14,8 @@
 #include "StatusPanel.h"
 #include "ViewSizes.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGraphicsView>
 #include <QMenu>
 #include <QMenuBar>
@@ -93,6 +96,16 @@ class ViewTest : public QObject {
             return shown(clientPoint);
         return clickTarget(clientPoint)->mapFrom(form->centralWidget(), clientPoint);
     }
+    static int poolThreads() {
+        int count = 0;
+        for (const QString& task :
+             QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "Thread (pooled)")
+                ++count;
+        }
+        return count;
+    }
     void showAt(const QString& size) {
         if (size == "full")
             form->setFullScreenView(true);
@@ -130,6 +143,28 @@ private slots:
         form->setDialogs([this] { ++descriptionShown; }, [] {});
     }
     void cleanup() { form.reset(); }
+    // Drawing a picture through the view's scale, or converting it as it is
+    // drawn, hands the work to Qt's pool of threads. This case comes first:
+    // rasterising pictures at a size the build has not (as later cases do)
+    // may keep the pool busy for a while.
+    void walkingStartsNoPoolThreads_data() {
+        QTest::addColumn<QString>("size");
+        QTest::newRow("100 %") << "100";
+        QTest::newRow("200 %") << "200";
+    }
+    void walkingStartsNoPoolThreads() {
+        QFETCH(QString, size);
+        showAt(size);
+        // Once the pictures are ready and any threads of the pool have gone,
+        // walking must not start them again.
+        QTRY_VERIFY(!idle::pending());
+        QTRY_COMPARE_WITH_TIMEOUT(poolThreads(), 0, 10000);
+        for (int i = 0; i < 24; ++i) {
+            press(i / 6 % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(poolThreads(), 0);
+    }
 
     void theViewMenuOffersTheSizesAndFullScreenBetweenGameAndHelp() {
         QStringList bar, items;

@@ -200,7 +200,7 @@ void TMainForm::preparePictures() {
 void TMainForm::preparePicture(Obj picture, QSize size) {
     idle::later([form = QPointer<TMainForm>(this), picture, size] {
         if (form)
-            form->pictures_.pixmap(picture, size);
+            form->pictures_.prepare(picture, size);
     });
 }
 
@@ -260,7 +260,7 @@ void TMainForm::mirror() {
     // it every part of the window marked so far), and must then draw what is
     // marked as it is now, not as it was.
     const GameState before = std::exchange(mirrored_, now);
-    scene_->showChanges(before, now);
+    scene_->showChanges(now);
     panel1_->showChanges(before, now);
     spoken_->showChanges(before, now);
     if (guide_)

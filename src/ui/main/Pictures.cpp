@@ -2,9 +2,13 @@
 
 #include "Picture.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QResource>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 
@@ -29,6 +33,8 @@ QString PictureStore::prerenderedOwnSizes() {
 }
 
 PictureStore::PictureStore(qreal devicePixelRatio) : dpr_(devicePixelRatio) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        screenOf16Bits_ = screen->depth() == 16;
     // The build wrote down every picture's own size ("ImageDom 745 486" a
     // line); without that list each drawing is asked.
     const QResource list(prerenderedOwnSizes());
@@ -68,9 +74,40 @@ QImage unpacked(Obj picture, QSize size, qreal ratio) {
     }
 }
 
+// The picture at 32 bits a pixel, converted in strips small enough that Qt
+// converts each on this thread rather than on its pool of threads.
+QImage widened(const QImage& image) {
+    QImage wide(image.size(), QImage::Format_RGB32);
+    if (wide.isNull())
+        return image;
+    wide.setDevicePixelRatio(image.devicePixelRatio());
+    constexpr int kStripPixels = 60'000;
+    const int rows = std::max(1, kStripPixels / std::max(1, image.width()));
+    const auto lineBytes = std::size_t(image.width()) * 4;
+    for (int y = 0; y < image.height(); y += rows) {
+        const int height = std::min(rows, image.height() - y);
+        const QImage strip(image.constScanLine(y), image.width(), height, image.bytesPerLine(),
+                           image.format());
+        const QImage converted = strip.convertToFormat(QImage::Format_RGB32);
+        for (int line = 0; line < height; ++line)
+            std::memcpy(wide.scanLine(y + line), converted.constScanLine(line), lineBytes);
+    }
+    return wide;
+}
+
 } // namespace
 
 const QPixmap& PictureStore::pixmap(Obj picture, QSize size) {
+    QPixmap& pixmap = unpackedPixmap(picture, size);
+    if (!screenOf16Bits_ && !pixmap.isNull()) {
+        const QImage image = pixmap.toImage(); // shares the pixels
+        if (image.format() == QImage::Format_RGB16)
+            pixmap = QPixmap::fromImage(widened(image), Qt::NoFormatConversion);
+    }
+    return pixmap;
+}
+
+QPixmap& PictureStore::unpackedPixmap(Obj picture, QSize size) {
     takeUnpacked();
     const Key key{picture, size.width(), size.height()};
     auto it = cache_.find(key);
@@ -199,18 +236,69 @@ std::optional<ShownControl> shownControl(Obj obj, std::span<const Control> layer
     return std::nullopt;
 }
 
-void markChanges(QWidget& widget, std::span<const Control> layers, const GameState& before,
-                 const GameState& now, const PictureStore& pictures) {
-    for (const Control& c : layers) {
-        const ControlView was = viewOf(c, before, pictures);
-        const ControlView is = viewOf(c, now, pictures);
+ShownViews::ShownViews(std::span<const Control> layers, const GameState& shown,
+                       const PictureStore& pictures)
+    : layers_(layers) {
+    views_.reserve(layers.size());
+    for (const Control& c : layers)
+        views_.push_back(viewOf(c, shown, pictures));
+}
+
+void ShownViews::markChanges(QWidget& widget, const GameState& now, const PictureStore& pictures) {
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        ControlView is = viewOf(layers_[i], now, pictures);
+        ControlView& was = views_[i];
         if (was == is)
             continue;
         if (was.drawn)
             widget.update(was.rect);
         if (is.drawn)
             widget.update(is.rect);
+        was = is;
     }
+}
+
+void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture, const QRegion& dirty) {
+    // A picture made for the screen's pixels lands on them one to one: its
+    // pixels are copied (or blended over) from the screen pixel nearest its
+    // corner, with the painter's scale taken off, one rectangle of the part
+    // to be drawn at a time, unsmoothed. Drawn through the scale, smoothed,
+    // or through a clip of several rectangles, every pixel would go through
+    // Qt's general path, sampled anew and handed to Qt's pool of threads,
+    // though nothing about it changes.
+    const qreal ratio = picture.devicePixelRatio();
+    const QTransform device = painter.deviceTransform();
+    const bool plainScale = device.type() <= QTransform::TxScale &&
+                            qFuzzyCompare(device.m11(), ratio) &&
+                            qFuzzyCompare(device.m22(), ratio);
+    const QImage pixels = picture.toImage(); // shares the pixmap's pixels
+    const int bytesPerPixel = pixels.depth() / 8;
+    if (!plainScale || bytesPerPixel < 1) {
+        painter.drawPixmap(at, picture);
+        return;
+    }
+    // The painter's own transform times what lies below it (the view's
+    // device, the screen's ratio) makes the device transform; only the
+    // painter's own is replaced, so that the two together only move.
+    const QTransform below = painter.worldTransform().inverted() * device;
+    const QPoint corner = device.map(QPointF(at)).toPoint();
+    const QRect whole(corner, pixels.size());
+    painter.save();
+    painter.setWorldTransform(below.inverted());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const QRect& logical : dirty& QRect(at, picture.deviceIndependentSize().toSize())) {
+        const QRect part = device.mapRect(QRectF(logical)).toAlignedRect() & whole;
+        if (part.isEmpty())
+            continue;
+        const QPoint from = part.topLeft() - corner;
+        const QImage piece(pixels.constScanLine(from.y()) + from.x() * bytesPerPixel, part.width(),
+                           part.height(), pixels.bytesPerLine(), pixels.format());
+        painter.save();
+        painter.setClipRect(part, Qt::IntersectClip);
+        painter.drawImage(part.topLeft(), piece);
+        painter.restore();
+    }
+    painter.restore();
 }
 
 void paintControls(QPainter& painter, std::span<const Control> layers, const GameState& state,
@@ -218,8 +306,8 @@ void paintControls(QPainter& painter, std::span<const Control> layers, const Gam
     for (const Control& c : layers) {
         const ControlView view = viewOf(c, state, pictures);
         if (view.drawn && dirty.intersects(view.rect))
-            painter.drawPixmap(view.rect.topLeft(),
-                               pictures.pixmap(*view.picture, view.rect.size()));
+            drawPicture(painter, view.rect.topLeft(),
+                        pictures.pixmap(*view.picture, view.rect.size()), dirty);
     }
 }
 

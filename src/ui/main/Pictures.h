@@ -35,7 +35,14 @@ public:
 
     // The picture's own size, as its drawing declares it.
     QSize ownSize(Obj picture) const { return ownSizes_[index(picture)]; }
+    // The picture as it is drawn: in a format the screen takes as it is, so
+    // that drawing it never converts its pixels. A picture the build kept at
+    // 16 bits a pixel (the large scenes other than the house) is widened to
+    // 32 the first time it is drawn on a screen of more than 16.
     const QPixmap& pixmap(Obj picture, QSize size);
+    // Unpacks the picture ahead of its first paint, in the format the build
+    // chose for it.
+    void prepare(Obj picture, QSize size) { unpackedPixmap(picture, size); }
 
     // Starts unpacking these pictures on a thread of its own, so that the
     // work is done while the window is still being built (the font database,
@@ -51,10 +58,12 @@ public:
 
 private:
     using Key = std::tuple<Obj, int, int>;
+    QPixmap& unpackedPixmap(Obj picture, QSize size);
     // Waits for the pictures unpacked ahead and puts them with the others.
     void takeUnpacked();
 
     qreal dpr_;
+    bool screenOf16Bits_ = false;
     std::array<QSize, kObjectCount> ownSizes_{};
     std::map<Key, QPixmap> cache_;
     std::thread unpacker_;
@@ -90,10 +99,26 @@ struct ControlView {
 
 ControlView viewOf(const Control& control, const GameState& state, const PictureStore& pictures);
 
-// Marks for repainting, on `widget`, the old and the new place of every
-// control of `layers` that looks different in `now` than it did in `before`.
-void markChanges(QWidget& widget, std::span<const Control> layers, const GameState& before,
-                 const GameState& now, const PictureStore& pictures);
+// What every control of some layers draws in the state last shown, kept so
+// that a new state costs one view a control, not two.
+class ShownViews {
+public:
+    ShownViews(std::span<const Control> layers, const GameState& shown,
+               const PictureStore& pictures);
+
+    // Marks for repainting, on `widget`, the old and the new place of every
+    // control that looks different in `now` than in the state last shown,
+    // and keeps the views of `now`.
+    void markChanges(QWidget& widget, const GameState& now, const PictureStore& pictures);
+
+private:
+    std::span<const Control> layers_;
+    std::vector<ControlView> views_;
+};
+
+// Draws the part inside `dirty` of `picture`, made at the painter's scale,
+// with its corner at `at`.
+void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture, const QRegion& dirty);
 
 // Draws the controls of `layers`, bottom first, that reach into `dirty`.
 void paintControls(QPainter& painter, std::span<const Control> layers, const GameState& state,

@@ -10,14 +10,14 @@
 namespace mrkuz::ui {
 
 SceneView::SceneView(const GameState& state, PictureStore& pictures, QWidget* parent)
-    : QWidget(parent), state_(state), pictures_(pictures) {
+    : QWidget(parent), state_(state), pictures_(pictures), shown_(sceneLayers(), state, pictures) {
     setFixedSize(kSceneSize);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void SceneView::showChanges(const GameState& before, const GameState& now) {
-    markChanges(*this, sceneLayers(), before, now, pictures_);
+void SceneView::showChanges(const GameState& now) {
+    shown_.markChanges(*this, now, pictures_);
 }
 
 void SceneView::paintEvent(QPaintEvent* event) {

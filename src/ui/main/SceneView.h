@@ -14,8 +14,8 @@ public:
     SceneView(const GameState& state, PictureStore& pictures, QWidget* parent);
 
     // Marks for drawing every control that looks different in `now` than it
-    // did in `before`; nothing else is redrawn.
-    void showChanges(const GameState& before, const GameState& now);
+    // did in the state last shown; nothing else is redrawn.
+    void showChanges(const GameState& now);
 
     // The topmost shown control whose box holds `point`, transparent parts
     // included; none where only the window's face shows.
@@ -36,6 +36,7 @@ protected:
 private:
     const GameState& state_;
     PictureStore& pictures_;
+    ShownViews shown_;
     bool painted_ = false;
 };
 

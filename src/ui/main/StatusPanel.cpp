@@ -118,7 +118,9 @@ private:
 };
 
 StatusPanel::StatusPanel(const GameState& state, PictureStore& pictures, QWidget* parent)
-    : QFrame(parent), state_(state), pictures_(pictures) {
+    : QFrame(parent), state_(state), pictures_(pictures),
+      belowText_(statusLayersBelowText(), state, pictures),
+      aboveText_(statusLayersAboveText(), state, pictures) {
     setObjectName(QStringLiteral("Panel1"));
     setFixedSize(kStatusBarSize);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -185,8 +187,8 @@ void StatusPanel::showChanges(const GameState& before, const GameState& now) {
     if (before.timeLeft != now.timeLeft)
         progressBar1_->showValue(now.timeLeft);
     label1_->setColour(now.startColour);
-    markChanges(*this, statusLayersBelowText(), before, now, pictures_);
-    markChanges(*slotsOverText_, statusLayersAboveText(), before, now, pictures_);
+    belowText_.markChanges(*this, now, pictures_);
+    aboveText_.markChanges(*slotsOverText_, now, pictures_);
 }
 
 std::optional<ShownControl> StatusPanel::shownControl(Obj obj) const {

@@ -75,6 +75,8 @@ private:
     QLabel* labelTekst_;
     SlotsOverText* slotsOverText_;
     TimeBar* progressBar1_;
+    ShownViews belowText_;
+    ShownViews aboveText_;
 };
 
 } // namespace mrkuz::ui
