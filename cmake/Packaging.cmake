@@ -7,13 +7,16 @@
 #   games/mrkuz                        the launcher, a relative link to the program
 #   lib/games/mrkuz/mrkuz              the program
 #   lib/games/mrkuz/SOUND              a relative link to share/games/mrkuz/SOUND
+#   lib/games/mrkuz/translations       a relative link to share/games/mrkuz/translations
 #   share/games/mrkuz/SOUND/*.wav      the sound cues
+#   share/games/mrkuz/translations/*.qm  the translations of the texts (English)
 #   share/applications/net.mrkuz.MrKuz.desktop, share/metainfo/net.mrkuz.MrKuz.metainfo.xml,
 #   share/icons/hicolor/*/apps/net.mrkuz.MrKuz.{png,svg}, share/man/man6/mrkuz.6.gz,
 #   share/doc/mrkuz/changelog.gz
 #
-# The program reads its cues from SOUND/ beside its real file (it resolves
-# links to itself), so both links keep working wherever the tree is unpacked.
+# The program reads its cues from SOUND/ and its translations from
+# translations/ beside its real file (it resolves links to itself), so the
+# links keep working wherever the tree is unpacked.
 if(NOT MRKUZ_WITH_UI)
     return()
 endif()
@@ -71,6 +74,11 @@ install(DIRECTORY ${sound_dir}/ DESTINATION ${MRKUZ_INSTALL_PKGDATADIR}/SOUND
 file(RELATIVE_PATH sound_link_target
     /${MRKUZ_INSTALL_PKGLIBDIR} /${MRKUZ_INSTALL_PKGDATADIR}/SOUND)
 mrkuz_install_link(${MRKUZ_INSTALL_PKGLIBDIR}/SOUND ${sound_link_target})
+get_property(qm_files GLOBAL PROPERTY MRKUZ_QM_FILES)
+install(FILES ${qm_files} DESTINATION ${MRKUZ_INSTALL_PKGDATADIR}/translations)
+file(RELATIVE_PATH translations_link_target
+    /${MRKUZ_INSTALL_PKGLIBDIR} /${MRKUZ_INSTALL_PKGDATADIR}/translations)
+mrkuz_install_link(${MRKUZ_INSTALL_PKGLIBDIR}/translations ${translations_link_target})
 file(RELATIVE_PATH launcher_target /${MRKUZ_INSTALL_GAMESDIR} /${MRKUZ_INSTALL_PKGLIBDIR}/mrkuz)
 mrkuz_install_link(${MRKUZ_INSTALL_GAMESDIR}/mrkuz ${launcher_target})
 
@@ -143,7 +151,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 time bar runs out. He walks through a house of four storeys with the arrow
 keys, rides the lift and uses what he stands at with the space bar (or a
 game controller's D-pad and A button); fifteen stages lead from the computer
-to the front door. All texts are Polish.")
+to the front door. The texts are Polish, with an English translation.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Install with DESTDIR and the real prefix, so that the desktop entry names
 # /usr/games/mrkuz and not the staging folder.

@@ -14,7 +14,7 @@ namespace {
 
 const QString kUsage =
     QStringLiteral("Usage: mrkuz [--help] [--version] [--size PERCENT] [--fullscreen] [--mute]\n"
-                   "             [--audio-guide]\n");
+                   "             [--lang pl|en] [--audio-guide]\n");
 
 const QString kHelp =
     QStringLiteral("Mr Kuz: get Mr Kuz ready for work and out of the house in time.\n"
@@ -27,6 +27,8 @@ const QString kHelp =
                    "                        (largest)\n"
                    "  -f, --fullscreen      fill the screen with the game\n"
                    "      --mute            start with the sound off\n"
+                   "      --lang pl|en      show the game's texts in Polish (the default) or\n"
+                   "                        English\n"
                    "      --audio-guide     play the sounds to walk by (for players who cannot\n"
                    "                        see the screen)\n");
 
@@ -38,8 +40,9 @@ struct Option {
     bool takesValue;
 };
 constexpr Option kOptions[] = {
-    {'h', "help", false},       {'v', "version", false}, {'s', "size", true},
-    {'f', "fullscreen", false}, {'\0', "mute", false},   {'\0', "audio-guide", false},
+    {'h', "help", false},         {'v', "version", false}, {'s', "size", true},
+    {'f', "fullscreen", false},   {'\0', "mute", false},   {'\0', "lang", true},
+    {'\0', "audio-guide", false},
 };
 
 CommandLine failure(const QString& why) {
@@ -107,6 +110,11 @@ QString keysHelp() {
 
 } // namespace
 
+bool isLanguageCode(const QString& code) {
+    return std::any_of(std::begin(kLanguageCodes), std::end(kLanguageCodes),
+                       [&](const char* known) { return code == QLatin1String(known); });
+}
+
 CommandLine parseCommandLine(const QStringList& arguments) {
     CommandLine result;
     bool help = false, version = false;
@@ -130,6 +138,12 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                                               "175, 200, 250, 300 or largest)")
                                    .arg(shown(value), written));
             result.options.viewPercent = *percent;
+        } else if (name == QLatin1String("lang")) {
+            const QString code = value.trimmed().toLower();
+            if (!isLanguageCode(code))
+                return failure(QStringLiteral("invalid language '%1' for '%2' (pl or en)")
+                                   .arg(shown(value), written));
+            result.options.language = code;
         }
         return std::nullopt;
     };

@@ -8,10 +8,11 @@ namespace mrkuz {
 
 // What the player asked for on the command line.
 struct Options {
-    std::optional<int> viewPercent; // --size (kLargestView: the largest that fits)
-    bool fullScreen = false;        // --fullscreen
-    bool mute = false;              // --mute
-    bool audioGuide = false;        // --audio-guide
+    std::optional<int> viewPercent;  // --size (kLargestView: the largest that fits)
+    bool fullScreen = false;         // --fullscreen
+    bool mute = false;               // --mute
+    std::optional<QString> language; // --lang: one of kLanguageCodes
+    bool audioGuide = false;         // --audio-guide
 };
 
 // The outcome of reading the command line: either the game runs with the
@@ -24,6 +25,10 @@ struct CommandLine {
     QString error;
     Options options;
 };
+
+// The languages the game's texts come in: Polish, its own, and English.
+inline constexpr const char* kLanguageCodes[] = {"pl", "en"};
+bool isLanguageCode(const QString& code);
 
 // Reads the program's arguments (the program's name first). Needs no
 // application object, so it runs before any window system is opened.

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "IdleWork.h"
+#include "Language.h"
 #include "SoundDir.h"
 
 #include <QCoreApplication>
@@ -97,6 +98,10 @@ void Program::keepSettings(const Options& options, const QString& file) {
     settingsFile_ = file;
     settings = loadSettings(file);
     ui::TMainForm& form = windows.MainForm;
+    const QString code = options.language.value_or(settings.language);
+    if (!form.setLanguage(ui::languageCoded(code).value_or(ui::Language::Polish)))
+        std::fprintf(stderr, "mrkuz: cannot read the %s texts from %s; showing the Polish ones\n",
+                     qPrintable(code), qPrintable(ui::translationsDir()));
     // A place on no screen (a monitor since unplugged) is forgotten.
     if (settings.windowPlace && !onAScreen(*settings.windowPlace))
         settings.windowPlace.reset();
@@ -133,6 +138,11 @@ void Program::keepSettings(const Options& options, const QString& file) {
     QObject::connect(&form, &ui::TMainForm::soundChanged, &form, [this] {
         settings.muted = windows.MainForm.muted();
         settings.volume = windows.MainForm.volumePercent();
+        save();
+    });
+
+    QObject::connect(&form, &ui::TMainForm::languageChanged, &form, [this] {
+        settings.language = ui::codeOf(windows.MainForm.language());
         save();
     });
 

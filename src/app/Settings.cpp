@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "CommandLine.h"
 #include "ViewSizes.h"
 
 #include <QDateTime>
@@ -24,6 +25,7 @@ const QString kPlace = QStringLiteral("view/place");
 const QString kLargest = QStringLiteral("largest");
 const QString kMuted = QStringLiteral("sound/mute");
 const QString kVolume = QStringLiteral("sound/volume");
+const QString kLanguage = QStringLiteral("view/language");
 const QString kAudioGuide = QStringLiteral("sound/audioGuide");
 const QString kBeacon = QStringLiteral("sound/beacon");
 
@@ -127,6 +129,9 @@ Settings loadSettings(const QString& file) {
         settings.muted = *muted;
     if (const auto volume = number(ini, kVolume); volume && *volume >= 0 && *volume <= 100)
         settings.volume = *volume;
+    if (const QString code = ini.value(kLanguage).toString().trimmed().toLower();
+        isLanguageCode(code))
+        settings.language = code;
     if (const auto guide = flag(ini, kAudioGuide))
         settings.audioGuide = *guide;
     if (const auto beacon = flag(ini, kBeacon))
@@ -159,6 +164,7 @@ bool saveSettings(const Settings& settings, const QString& file) {
         {kFullScreen, iniValue(settings.fullScreen)},
         {kViewPercent,
          settings.viewPercent == kLargestView ? kLargest : QString::number(settings.viewPercent)},
+        {kLanguage, settings.language},
     };
     if (settings.windowPlace)
         values.append({kPlace, QStringLiteral("%1, %2")

@@ -12,10 +12,11 @@ struct Settings {
     int viewPercent = 100; // kLargestView: the largest that fits
     bool fullScreen = false;
     bool muted = false;
-    int volume = 100;                  // 0 to 100
-    bool audioGuide = false;           // the sounds to walk by
-    bool beacon = false;               // and the goal's beacon among them
-    std::optional<QPoint> windowPlace; // only once the player has moved the window
+    int volume = 100;                        // 0 to 100
+    QString language = QStringLiteral("pl"); // one of kLanguageCodes
+    bool audioGuide = false;                 // the sounds to walk by
+    bool beacon = false;                     // and the goal's beacon among them
+    std::optional<QPoint> windowPlace;       // only once the player has moved the window
 
     bool operator==(const Settings&) const = default;
 };

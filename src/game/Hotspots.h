@@ -393,6 +393,11 @@ inline constexpr Step kCongratulation[] = {
     text("Gratuluję ! Dzisiaj nie spóźnisz się do pracy."),
     startColour(StartColour::Red),
 };
+
+// The rules run at places and moments rather than at a hotspot.
+inline constexpr Steps kOtherRules[] = {
+    kEnterBathroom, kLeaveBathroom, kDarkDoor, kRestart, kLateEnding, kCongratulation,
+};
 } // namespace rules
 // clang-format on
 

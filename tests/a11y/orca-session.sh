@@ -102,7 +102,7 @@ press() { # KEY TIMES
 
 heard 0 'Screen reader on.' 30 || fail "Orca did not start (see $work/orca.out)"
 
-mkdir "$work/game" && cp -r "$bin/mrkuz" "$bin/SOUND" "$work/game/"
+mkdir "$work/game" && cp -r "$bin/mrkuz" "$bin/SOUND" "$bin/translations" "$work/game/"
 # A test may run the game under a wrapper of its own (game_wrapper=(...)).
 (cd / && exec ${game_wrapper[@]+"${game_wrapper[@]}"} "$work/game/mrkuz" >"$work/game.log" 2>&1) &
 game=$!

@@ -125,6 +125,39 @@ mark=$(lines)
 heard "$mark" 'Nie mogę się spóźnić, a nie jestem gotowy do pracy !' ||
     fail "START's press action did not restart the game"
 
+# The game in English: the remarks, the places, the time and the way to the
+# goal are spoken in English, and none of the Polish texts.
+kill "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+(cd / && exec "$work/game/mrkuz" --lang en >"$work/game-en.log" 2>&1) &
+game=$!
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mr Kuz$' | head -n1) ||
+    fail "the English game's window did not appear"
+english=$(lines)
+xdotool windowfocus --sync "$win"
+heard "$english" "I mustn't be late, and I'm not ready for work!" ||
+    fail "the opening remark was not spoken in English"
+mark=$(lines)
+press Tab 1
+heard "$mark" 'START push button' || fail "Tab did not bring Orca to START in the English game"
+mark=$(lines)
+press Return 1
+heard "$mark" "I mustn't be late, and I'm not ready for work!" ||
+    fail "START's remark was not spoken in English"
+mark=$(lines)
+press Tab 1
+press Right 12
+press Up 1
+heard "$mark" 'first floor, ' || fail "the first floor was not announced in English"
+mark=$(lines)
+press t 1
+heard_like "$mark" '[0-9]+ s left' || fail "T did not tell the time left in English"
+mark=$(lines)
+press c 1
+heard "$mark" 'computer, second floor' || fail "C did not name the computer in English"
+! heard "$english" 'Nie mogę' 1 || fail "the English game spoke its remark in Polish"
+! heard "$english" 'pierwsze piętro' 1 || fail "the English game spoke a place in Polish"
+
 echo "--- what Orca said:"
 grep -a 'SPEECH OUTPUT' "$log" | sed 's/^[0-9:.]* - //'
 echo "orca: passed"

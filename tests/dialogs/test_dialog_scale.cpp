@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
 
 using namespace mrkuz::ui;
@@ -212,6 +213,37 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(reklama.get()));
         QTest::keyClick(reklama.get(), Qt::Key_Return);
         QTRY_VERIFY(!reklama->isVisible());
+    }
+
+    // Texts set anew (the player chose a language) are laid out for the size
+    // the dialog is shown at.
+    void aDialogAtTwiceTheSizeLaysOutNewTextsAtThatSize_data() { eachDialog(); }
+    void aDialogAtTwiceTheSizeLaysOutNewTextsAtThatSize() {
+        QFETCH(QString, name);
+        TFixedDialog& window = *dialog(name);
+        QList<QRect> laidOut;
+        for (const QWidget* control : window.findChildren<QWidget*>())
+            laidOut << control->geometry();
+        window.setViewScale(2.0);
+        QList<QRect> atTwice;
+        for (const QWidget* control : window.findChildren<QWidget*>())
+            atTwice << control->geometry();
+        QEvent languageChange(QEvent::LanguageChange);
+        QApplication::sendEvent(&window, &languageChange);
+        QCOMPARE(window.size(), window.minimumSize());
+        QCOMPARE(window.viewScale(), 2.0);
+        const QList<QWidget*> controls = window.findChildren<QWidget*>();
+        // A text's box may differ by the rounding of its letters, no more.
+        for (int i = 0; i < controls.size(); ++i) {
+            const QRect now = controls[i]->geometry();
+            QCOMPARE(now.topLeft(), atTwice[i].topLeft());
+            QCOMPARE(now.height(), atTwice[i].height());
+            QVERIFY2(std::abs(now.width() - atTwice[i].width()) <= 2,
+                     qPrintable(controls[i]->objectName()));
+        }
+        window.setViewScale(1.0);
+        for (int i = 0; i < controls.size(); ++i)
+            QCOMPARE(controls[i]->geometry(), laidOut[i]);
     }
 
     // A dialog open near the screen's corner when the game grows follows at

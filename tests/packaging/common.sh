@@ -26,7 +26,7 @@ desktop_value() {
 }
 
 # check_layout ROOT PREFIX GAMESDIR: the launcher leads to the program, and
-# SOUND/ beside the program holds the cues.
+# SOUND/ beside the program holds the cues, translations/ the English texts.
 check_layout() {
     local tree=$1$2 launcher program sound n
     launcher=$tree/$3/mrkuz
@@ -41,4 +41,8 @@ check_layout() {
     for n in $(seq 0 23); do
         [[ -s $sound/$n.wav ]] || fail "cue $n.wav missing in $sound"
     done
+    local translations
+    translations=$(dirname "$program")/translations
+    [[ -s $translations/mrkuz_en.qm ]] || fail "no English translation in $translations"
+    [[ $(readlink -f "$translations") == "$tree"/* ]] || fail "translations leads out of the tree"
 }

@@ -90,8 +90,8 @@ zcat "$changelog" >"$work/changelog"
 mkdir -m 700 "$work/xdg" && export XDG_RUNTIME_DIR=$work/xdg
 launcher=$root/usr/$gamesdir/mrkuz
 
-start_game() { # -> pid, win
-    (cd / && exec "$launcher" >"$work/stdout.log" 2>"$work/stderr.log") &
+start_game() { # [ARGUMENT...] -> pid, win
+    (cd / && exec "$launcher" "$@" >"$work/stdout.log" 2>"$work/stderr.log") &
     pid=$!
     win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mr Kuz$' | head -n1) ||
         fail "the game's window did not appear"
@@ -114,6 +114,15 @@ quit_from_the_menu "$pid"
 if grep -v '^ALSA lib ' "$work/stderr.log" >"$work/stderr.rest"; then
     cat "$work/stderr.rest" >&2
     fail "the game wrote to stderr"
+fi
+
+# The English texts are found where the package put them (the game says so
+# on stderr when it cannot read them).
+start_game --lang en
+kill "$pid"; wait "$pid" 2>/dev/null || true
+if grep -q 'cannot read' "$work/stderr.log"; then
+    cat "$work/stderr.log" >&2
+    fail "the installed game did not find its English texts"
 fi
 
 # 5. The same without SOUND/: the first cue brings the error box.

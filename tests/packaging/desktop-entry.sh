@@ -18,7 +18,8 @@ desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
 [[ $(desktop_value "$entry" Type) == Application ]] || fail "Type is not Application"
 [[ $(desktop_value "$entry" Categories) == *"Game;AdventureGame;"* ]] ||
     fail "Categories lack Game;AdventureGame;"
-for key in Name Comment "Comment[pl]" Keywords Icon; do
+for key in Name "Name[pl]" Comment "Comment[pl]" GenericName "GenericName[pl]" Keywords \
+    "Keywords[pl]" Icon; do
     [[ -n $(desktop_value "$entry" "$key") ]] || fail "the entry has no $key"
 done
 exec_line=$(desktop_value "$entry" Exec)

@@ -15,7 +15,7 @@ zcat "$page" | grep -q '^\.TH MRKUZ 6 ' || fail "the page's title is not MRKUZ i
 zcat "$page" | groff -man -Tutf8 -ww -z 2>"$work/warnings" || fail "groff failed"
 [[ ! -s $work/warnings ]] || { cat "$work/warnings" >&2; fail "troff warnings in the manual page"; }
 text=$(zcat "$page" | groff -man -Tutf8 -P-cbou 2>/dev/null)
-for section in NAME SYNOPSIS DESCRIPTION KEYS "GAME CONTROLLER" FILES; do
+for section in NAME SYNOPSIS DESCRIPTION LANGUAGE KEYS "GAME CONTROLLER" FILES; do
     grep -q "^$section\$" <<<"$text" || fail "the page has no $section section"
 done
 grep -q '^ *mrkuz - ' <<<"$text" || fail "the NAME line does not begin with 'mrkuz - '"

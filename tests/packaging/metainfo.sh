@@ -24,6 +24,13 @@ for tag in name summary metadata_license developer_name; do
     [[ -n $(field "$tag") ]] || fail "the metainfo has no $tag"
 done
 grep -q '<description>' "$meta" || fail "the metainfo has no description"
+# English first, and Polish beside it: the name, the summary and each
+# paragraph of the description.
+for tag in name summary p; do
+    english=$(grep -c "<$tag>" "$meta") polish=$(grep -c "<$tag xml:lang=\"pl\">" "$meta")
+    ((english > 0 && english == polish)) ||
+        fail "the metainfo has $english English and $polish Polish <$tag> elements"
+done
 grep -q '<content_rating type="oars-1.1">' "$meta" || fail "the metainfo has no OARS content rating"
 # A screenshot must be one that software centres can fetch; the game has no
 # web site to serve one, so it lists none.

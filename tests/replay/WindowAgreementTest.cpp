@@ -8,9 +8,12 @@
 // new widths, and cue files breaking and healing.
 #include "MadeUpScripts.h"
 #include "Replay.h"
+#include "ShownRemarks.h"
+#include "StatusPanel.h"
 #include "WindowTarget.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -53,6 +56,49 @@ TEST(WindowAgreesWithTheRules, onAFewHundredMadeUpScripts) {
             std::cerr << madeUpScript(seed, starts);
             return;
         }
+    }
+}
+
+// The language is the window's alone: a game played in English, switched to
+// Polish only for each dump and back to English after it, gives the dumps of
+// the rules, line for line, while the status bar shows every remark in
+// English.
+TEST(WindowAgreesWithTheRules, whenTheLanguageIsSwitchedBackAndForth) {
+    for (const char* name :
+         {MRKUZ_SCRIPTS "/playthrough.txt", MRKUZ_FUZZ_SCRIPTS "/bomb-ending.txt",
+          MRKUZ_FUZZ_SCRIPTS "/late-ending.txt"}) {
+        const std::string script = readFile(name);
+        std::istringstream rulesIn(script);
+        std::ostringstream rulesOut, rulesErr, windowOut;
+        RulesTarget rules;
+        ASSERT_EQ(runScript(rulesIn, rulesOut, rulesErr, rules), 0);
+
+        WindowTarget window;
+        ui::TMainForm& form = window.window();
+        ASSERT_TRUE(form.setLanguage(ui::Language::English));
+        std::set<std::string> englishShown;
+        for (const std::string& line : linesOf(script)) {
+            const Parsed parsed = parseLine(line);
+            ASSERT_TRUE(parsed.error.empty()) << line;
+            if (!parsed.command)
+                continue;
+            const bool dump = std::holds_alternative<Dump>(*parsed.command);
+            if (dump) {
+                ASSERT_TRUE(form.setLanguage(ui::Language::Polish));
+            }
+            run(window, *parsed.command, windowOut);
+            if (!dump)
+                continue;
+            ASSERT_TRUE(form.setLanguage(ui::Language::English));
+            const std::string polish = form.game().state().statusText;
+            const std::string shown = form.statusBar()->statusText()->text().toStdString();
+            EXPECT_EQ(shown, ui::shownRemark(polish).toStdString());
+            if (shown != polish)
+                englishShown.insert(shown);
+        }
+        ASSERT_TRUE(form.setLanguage(ui::Language::Polish));
+        EXPECT_EQ(windowOut.str(), rulesOut.str()) << name;
+        EXPECT_GE(englishShown.size(), 2u) << name;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -125,6 +126,38 @@ private slots:
         }
     }
 
+    void theLanguageIsChosenOnTheCommandLine_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("language"); // empty: not given
+        QTest::addColumn<QString>("error");    // a part of the error, or empty
+        QTest::newRow("nothing") << QStringList{} << ""
+                                 << "";
+        QTest::newRow("--lang en") << QStringList{"--lang", "en"} << "en"
+                                   << "";
+        QTest::newRow("--lang=pl") << QStringList{"--lang=pl"} << "pl"
+                                   << "";
+        QTest::newRow("--lang EN") << QStringList{"--lang", "EN"} << "en"
+                                   << "";
+        QTest::newRow("a language not offered") << QStringList{"--lang", "de"} << ""
+                                                << "invalid language 'de' for '--lang' (pl or en)";
+        QTest::newRow("a language with a control character")
+            << QStringList{"--lang", "e\x1b[2Jn"} << ""
+            << "invalid language 'e\\x1B[2Jn'";
+        QTest::newRow("a language missing") << QStringList{"--lang"} << ""
+                                            << "option '--lang' requires an argument";
+    }
+    void theLanguageIsChosenOnTheCommandLine() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, language);
+        QFETCH(QString, error);
+        const CommandLine line = parseCommandLine(QStringList{"mrkuz"} + args);
+        QCOMPARE(line.run, error.isEmpty());
+        QCOMPARE(line.options.language.value_or(QString()), language);
+        QVERIFY2(line.error.contains(error), qPrintable(line.error));
+        QCOMPARE(line.exitCode, error.isEmpty() ? 0 : 2);
+        QVERIFY(parseCommandLine({"mrkuz", "--help"}).output.contains("--lang pl|en"));
+    }
+
     void scaleFactorsOutOfRangeAreDroppedWithALine_data() {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QByteArray>("value");
@@ -211,6 +244,7 @@ private slots:
         s.audioGuide = true;
         s.beacon = true;
         s.windowPlace = QPoint(120, 80);
+        s.language = QStringLiteral("en");
         QVERIFY(saveSettings(s, file()));
         QCOMPARE(loadSettings(file()), s);
         s.windowPlace.reset();
@@ -245,7 +279,7 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("garbage") << QByteArray("\x7f\x45\x4c\x46\x00\x01[[[=\n\xff\xfe;;\n", 16);
         QTest::newRow("values out of range")
-            << QByteArray("[view]\nsize=260\nfullscreen=maybe\nplace=1,x\n"
+            << QByteArray("[view]\nsize=260\nfullscreen=maybe\nplace=1,x\nlanguage=xx\n"
                           "[sound]\nvolume=101\nmute=7\n");
         QTest::newRow("a broken section") << QByteArray("[view\nsize=200\n");
         QTest::newRow("empty") << QByteArray();
@@ -258,6 +292,7 @@ private slots:
         QCOMPARE(read.fullScreen, false);
         QCOMPARE(read.muted, false);
         QCOMPARE(read.volume, 100);
+        QCOMPARE(read.language, QStringLiteral("pl"));
         QCOMPARE(read.audioGuide, false);
         QCOMPARE(read.windowPlace, std::optional<QPoint>());
         // And the next save writes a good file over it.
@@ -381,6 +416,34 @@ private slots:
         fourth.keepSettings({}, file());
         QCOMPARE(fourth.windows.MainForm.viewPercent(), 100);
         QCOMPARE(fourth.windows.MainForm.pos(), QPoint(29, 4));
+    }
+
+    // Polish unless the player picks English; the pick is kept, and the
+    // command line's choice is for its run alone.
+    void aLanguageChosenIsTheLanguageOfTheNextRunAndTheCommandLineWinsForOneRun() {
+        {
+            Program first;
+            first.keepSettings({}, file());
+            QCOMPARE(first.windows.MainForm.language(), ui::Language::Polish);
+            QCOMPARE(first.windows.MainForm.findChild<QMenu*>("Gra1")->title(), "&Gra");
+            first.windows.MainForm.findChild<QAction*>("JezykEnglish")->trigger();
+            QCOMPARE(first.windows.MainForm.findChild<QMenu*>("Gra1")->title(), "&Game");
+        }
+        QCOMPARE(loadSettings(file()).language, QStringLiteral("en"));
+        {
+            Program second;
+            second.keepSettings({}, file());
+            QCOMPARE(second.windows.MainForm.language(), ui::Language::English);
+            QCOMPARE(second.windows.MainForm.findChild<QMenu*>("Gra1")->title(), "&Game");
+        }
+        {
+            Options options;
+            options.language = QStringLiteral("pl");
+            Program third;
+            third.keepSettings(options, file());
+            QCOMPARE(third.windows.MainForm.language(), ui::Language::Polish);
+        }
+        QCOMPARE(loadSettings(file()).language, QStringLiteral("en"));
     }
 
     void theSoundSettingsAreKept() {

@@ -173,9 +173,9 @@ private slots:
         QCOMPARE(bar, QStringList({"&Gra", "&Widok", "&Pomoc"}));
         for (QAction* a : menu("Widok1")->actions())
             items << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(items,
-                 QStringList({"100 %", "150 %", "200 %", "300 %", "Najwię&kszy", "-",
-                              "&Powiększ\tCtrl++", "Po&mniejsz\tCtrl+-", "-", "Pełny &ekran"}));
+        QCOMPARE(items, QStringList({"100 %", "150 %", "200 %", "300 %", "Najwię&kszy", "-",
+                                     "&Powiększ\tCtrl++", "Po&mniejsz\tCtrl+-", "-", "Pełny &ekran",
+                                     "-", "&Język / Language"}));
         QVERIFY(item("Widok100")->isChecked());
         QVERIFY(!item("PelnyEkran")->isChecked());
         for (const char* size : {"Widok100", "Widok150", "Widok200", "Widok300", "WidokNajwiekszy"})

@@ -32,9 +32,10 @@ QLabel* makeLabel(const QString& text, QPoint at, QWidget* parent) {
 // A one-line label in a box of its own width: a font wider than the one the
 // box was made for draws its letters a little closer together rather than
 // run into the panel's edge.
-QLabel* makeLabel(const QString& text, const QRect& box, QWidget* parent) {
-    QLabel* label = makeLabel(text, box.topLeft(), parent);
+void fitLabel(QLabel* label, const QString& text, const QRect& box) {
+    label->setText(text);
     QFont font = label->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
     for (qreal spacing = 0;
          QFontMetrics(font).horizontalAdvance(text) > box.width() && spacing > -1.0;) {
         spacing -= 0.05;
@@ -42,13 +43,20 @@ QLabel* makeLabel(const QString& text, const QRect& box, QWidget* parent) {
     }
     label->setFont(font);
     label->setFixedSize(box.width(), std::max(box.height(), label->sizeHint().height()));
+}
+
+QLabel* makeLabel(const QString& text, const QRect& box, QWidget* parent) {
+    QLabel* label = makeLabel(text, box.topLeft(), parent);
+    fitLabel(label, text, box);
     return label;
 }
+
+constexpr QRect kLabel1Box{112, 64, 127, 13};
 
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : TFixedDialog(QStringLiteral("O programie"), QSize(266, 225), TitleBar::CaptionOnly, parent) {
+    : TFixedDialog(QString(), QSize(266, 225), TitleBar::CaptionOnly, parent) {
     Panel1 = new TPanel(QRect(9, 3, 248, 174), this);
     connect(Panel1, &TPanel::clicked, this, &TAboutBox::Panel1Click);
 
@@ -70,7 +78,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     ImageTarget = new TImage(TImage::Placing::Plain, QRect(21, 24, 60, 60), Panel1);
     connect(ImageTarget, &TImage::clicked, this, &TAboutBox::Panel1Click);
 
-    Label1 = makeLabel(QStringLiteral("Gra przygodowa, Freeware"), QRect(112, 64, 127, 13), Panel1);
+    Label1 = makeLabel(QString(), kLabel1Box, Panel1);
     Label2 = makeLabel(QStringLiteral("mrkuz@example.org"), QPoint(8, 152), Panel1);
 
     BitBtn1 =
@@ -78,9 +86,8 @@ TAboutBox::TAboutBox(QWidget* parent)
                          QSize(18, 18), QRect(OkLeft, 184, 97, 33));
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TAboutBox::BitBtn1Click);
-    BitBtn2 = makeBitmapButton(QStringLiteral("Reklama"),
-                               QStringLiteral(":/art/dialogs/AboutBitBtn2.svg"), QSize(20, 20),
-                               QRect(ReklamaLeft, 184, 99, 33));
+    BitBtn2 = makeBitmapButton(QString(), QStringLiteral(":/art/dialogs/AboutBitBtn2.svg"),
+                               QSize(20, 20), QRect(ReklamaLeft, 184, 99, 33));
     connect(BitBtn2, &QPushButton::clicked, this, &TAboutBox::BitBtn2Click);
     setTabOrder(BitBtn1, BitBtn2);
 
@@ -105,6 +112,13 @@ TAboutBox::TAboutBox(QWidget* parent)
              {Timer1, "Timer1"},
          })
         object->setObjectName(QLatin1String(controlName));
+    showTexts();
+}
+
+void TAboutBox::showTexts() {
+    setWindowTitle(tr("O programie"));
+    fitLabel(Label1, tr("Gra przygodowa, Freeware"), kLabel1Box);
+    BitBtn2->setText(tr("Reklama"));
 }
 
 void TAboutBox::setStripSource() {

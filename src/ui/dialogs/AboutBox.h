@@ -56,6 +56,7 @@ public slots:
     void BitBtn2Click();
 
 protected:
+    void showTexts() override;
     void rescaled() override;
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -201,8 +201,10 @@ void TFixedDialog::setViewScale(qreal wanted) {
                         scale));
         control->setGeometry(place);
         // A one-line text that the rounding of its letters made wider than
-        // its box takes the room it needs rather than lose its end.
-        if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap()) {
+        // its box takes the room it needs rather than lose its end (at 100 %
+        // every box stays as it was made).
+        if (auto* label = qobject_cast<QLabel*>(control);
+            label && !label->wordWrap() && scale > 1.0) {
             const int needed = label->sizeHint().width();
             if (needed > label->width()) {
                 label->setMaximumWidth(std::max(label->maximumWidth(), needed));
@@ -278,6 +280,19 @@ void TFixedDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TFixedDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        // The texts are laid out at 100 %, as the dialog was made, and the
+        // dialog then takes its scale again from that layout.
+        const qreal scale = scale_;
+        setViewScale(1.0);
+        layout_.clear();
+        showTexts();
+        setViewScale(scale);
+    }
+    QDialog::changeEvent(event);
 }
 
 qreal TFixedDialog::pictureRatio() const {

@@ -65,6 +65,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // Puts the dialog's texts in the language chosen now; the dialogs call it
+    // as they are made, and again whenever the player chooses a language.
+    virtual void showTexts() {}
 
     // The device pixel ratio of the dialog's screen.
     qreal pictureRatio() const;

@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,36 +15,44 @@ namespace mrkuz::ui {
 
 namespace {
 
-// The description, line by line.
-const QStringList& descriptionLines() {
-    static const QStringList lines = {
-        QStringLiteral("Opis gry"),
-        QString(),
-        QStringLiteral(" Mr Kuz nie może się spóźnić do pracy.  Przed wyjściem z domu musi zjeść "),
-        QStringLiteral(
-            "śniadanie, skorzystać z łazienki, spakować potrzebne przedmioty do teczki."),
-        QStringLiteral("\tJeśli nie zdąży to linijka pokazująca upływ czasu się skończy i "),
-        QStringLiteral("trzeba zaczynać od nowa. "),
-        QString(),
-        QStringLiteral("Opis klawiszy i menu"),
-        QString(),
-        QStringLiteral("\tDo poruszania  Mr  Kuza używa się klawiszy strzałek kursora."),
-        QStringLiteral("Strzałka w lewo  - Idzie w lewo"),
-        QStringLiteral("Strzałka w prawo – Idzie w prawo"),
-        QStringLiteral("Strzałka w górę – schodami lub windą w górę"),
-        QStringLiteral("Strzałka w dół – schodami lub windą w dół"),
-        QStringLiteral("Klawisz Space – Użyj lub skorzystaj z przedmiotu"),
-        QString(),
-        QStringLiteral("Menu podręczne (kliknij prawym przyciskiem myszy)"),
-        QStringLiteral("Start – Zaczyna grę od nowa"),
-        QStringLiteral("Użyj – Skorzystanie z przedmiotów"),
-        QStringLiteral("Zakończ – Kończy grę"),
-        QString(),
-        QStringLiteral("Menu główne"),
-        QStringLiteral("Gra – (jak w menu podręcznym)"),
-        QStringLiteral("Pomoc – Opis gry, Metryka gry, Reklama autora"),
-    };
-    return lines;
+// The description, line by line (the empty lines are not translated).
+constexpr const char* kDescription[] = {
+    QT_TRANSLATE_NOOP("Description", "Opis gry"),
+    "",
+    QT_TRANSLATE_NOOP("Description",
+                      " Mr Kuz nie może się spóźnić do pracy.  Przed wyjściem z domu musi zjeść "),
+    QT_TRANSLATE_NOOP("Description",
+                      "śniadanie, skorzystać z łazienki, spakować potrzebne przedmioty do teczki."),
+    QT_TRANSLATE_NOOP("Description",
+                      "\tJeśli nie zdąży to linijka pokazująca upływ czasu się skończy i "),
+    QT_TRANSLATE_NOOP("Description", "trzeba zaczynać od nowa. "),
+    "",
+    QT_TRANSLATE_NOOP("Description", "Opis klawiszy i menu"),
+    "",
+    QT_TRANSLATE_NOOP("Description",
+                      "\tDo poruszania  Mr  Kuza używa się klawiszy strzałek kursora."),
+    QT_TRANSLATE_NOOP("Description", "Strzałka w lewo  - Idzie w lewo"),
+    QT_TRANSLATE_NOOP("Description", "Strzałka w prawo – Idzie w prawo"),
+    QT_TRANSLATE_NOOP("Description", "Strzałka w górę – schodami lub windą w górę"),
+    QT_TRANSLATE_NOOP("Description", "Strzałka w dół – schodami lub windą w dół"),
+    QT_TRANSLATE_NOOP("Description", "Klawisz Space – Użyj lub skorzystaj z przedmiotu"),
+    "",
+    QT_TRANSLATE_NOOP("Description", "Menu podręczne (kliknij prawym przyciskiem myszy)"),
+    QT_TRANSLATE_NOOP("Description", "Start – Zaczyna grę od nowa"),
+    QT_TRANSLATE_NOOP("Description", "Użyj – Skorzystanie z przedmiotów"),
+    QT_TRANSLATE_NOOP("Description", "Zakończ – Kończy grę"),
+    "",
+    QT_TRANSLATE_NOOP("Description", "Menu główne"),
+    QT_TRANSLATE_NOOP("Description", "Gra – (jak w menu podręcznym)"),
+    QT_TRANSLATE_NOOP("Description", "Pomoc – Opis gry, Metryka gry, Reklama autora"),
+};
+
+// The description in the language chosen now.
+QString descriptionText() {
+    QStringList lines;
+    for (const char* line : kDescription)
+        lines << (*line ? QCoreApplication::translate("Description", line) : QString());
+    return lines.join(QLatin1Char('\n'));
 }
 
 // Between the text box's edges and its text.
@@ -52,7 +61,7 @@ constexpr int kTextMargin = 2;
 } // namespace
 
 TOKBottomDlg::TOKBottomDlg(QWidget* parent)
-    : TFixedDialog(QStringLiteral("Opis Gry"), QSize(505, 462), TitleBar::CloseButtonOnly, parent) {
+    : TFixedDialog(QString(), QSize(505, 462), TitleBar::CloseButtonOnly, parent) {
     Bevel1 = new TBevel(TBevel::Shape::Frame, QRect(6, 5, 491, 423), this);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
@@ -77,7 +86,6 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent)
         memoPalette.setColor(group, QPalette::Text, QColor(0x3c, 0x3c, 0x3c));
     }
     Memo1->setPalette(memoPalette);
-    Memo1->setPlainText(descriptionLines().join(QLatin1Char('\n')));
     Memo1->setEnabled(false);
 
     setTabOrder(OKBtn, Memo1);
@@ -90,6 +98,12 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent)
              {Memo1, "Memo1"},
          })
         object->setObjectName(QLatin1String(controlName));
+    showTexts();
+}
+
+void TOKBottomDlg::showTexts() {
+    setWindowTitle(tr("Opis Gry"));
+    Memo1->setPlainText(descriptionText());
 }
 
 void TOKBottomDlg::layOutText() {

@@ -7,7 +7,8 @@ class QPushButton;
 
 namespace mrkuz::ui {
 
-// "Opis Gry": the game description, a fixed Polish text with an OK button.
+// "Opis Gry": the game description, a fixed text with an OK button, in the
+// language chosen.
 class TOKBottomDlg : public TFixedDialog {
     Q_OBJECT
 
@@ -25,6 +26,7 @@ public slots:
     void OKBtnClick();
 
 protected:
+    void showTexts() override;
     void rescaled() override;
 
 private:

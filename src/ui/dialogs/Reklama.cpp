@@ -14,28 +14,34 @@ namespace mrkuz::ui {
 namespace {
 
 // A label sized to its text with its middle on the text column.
-QLabel* makeCentredLabel(const QString& text, const QFont& font, int top, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
+void centre(QLabel* label, const QString& text) {
+    label->setText(text);
     label->adjustSize();
-    label->move(TReklama::ColumnMiddle - label->width() / 2, top);
+    label->move(TReklama::ColumnMiddle - label->width() / 2, label->y());
+}
+
+QLabel* makeCentredLabel(const QString& text, const QFont& font, int top, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setFont(font);
+    label->move(0, top);
+    centre(label, text);
     return label;
 }
 
 } // namespace
 
 TReklama::TReklama(TAboutBox* aboutBox, QWidget* parent)
-    : TFixedDialog(QStringLiteral("Reklama"), QSize(593, 441), TitleBar::CloseButtonOnly, parent),
+    : TFixedDialog(QString(), QSize(593, 441), TitleBar::CloseButtonOnly, parent),
       aboutBox_(aboutBox) {
     Image1 = new TImage(TImage::Placing::Centred, QRect(40, 32, 280, 377), this);
     setTvSource();
 
     Label1 = makeCentredLabel(QStringLiteral("KuzSoft"), serifFont(48), 32, this);
-    Label2 = makeCentredLabel(QStringLiteral("Usługi komputerowe"), sansFont(23), 96, this);
-    Label3 = makeCentredLabel(QStringLiteral("Gry i animacje"), sansFont(19), 144, this);
-    Label4 = makeCentredLabel(QStringLiteral("Strony WWW"), sansFont(19), 176, this);
-    Label5 = makeCentredLabel(QStringLiteral("Grafika i dźwięk"), sansFont(19), 208, this);
-    Label6 = makeCentredLabel(QStringLiteral("tel. 000 000 000"), sansFont(19), 248, this);
+    Label2 = makeCentredLabel(QString(), sansFont(23), 96, this);
+    Label3 = makeCentredLabel(QString(), sansFont(19), 144, this);
+    Label4 = makeCentredLabel(QString(), sansFont(19), 176, this);
+    Label5 = makeCentredLabel(QString(), sansFont(19), 208, this);
+    Label6 = makeCentredLabel(QString(), sansFont(19), 248, this);
     Label7 = makeCentredLabel(QStringLiteral("Kuzowo Dolne"), sansFont(16), 280, this);
     Bevel1 = new TBevel(TBevel::Shape::Box, QRect(16, 16, 561, 409), this);
     Label8 = makeCentredLabel(QStringLiteral("e-mail: biuro@kuzsoft.example.com"), windowFont(),
@@ -68,6 +74,16 @@ TReklama::TReklama(TAboutBox* aboutBox, QWidget* parent)
              {BitBtn1, "BitBtn1"},
          })
         object->setObjectName(QLatin1String(controlName));
+    showTexts();
+}
+
+void TReklama::showTexts() {
+    setWindowTitle(tr("Reklama"));
+    centre(Label2, tr("Usługi komputerowe"));
+    centre(Label3, tr("Gry i animacje"));
+    centre(Label4, tr("Strony WWW"));
+    centre(Label5, tr("Grafika i dźwięk"));
+    centre(Label6, tr("tel. 000 000 000"));
 }
 
 void TReklama::setTvSource() {

@@ -41,6 +41,7 @@ public slots:
     void BitBtn1Click();
 
 protected:
+    void showTexts() override;
     void rescaled() override;
 
 private:

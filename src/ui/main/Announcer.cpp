@@ -1,6 +1,7 @@
 #include "Announcer.h"
 
 #include "Guidance.h"
+#include "ShownRemarks.h"
 #include "Spoken.h"
 #include "StatusPanel.h"
 
@@ -79,7 +80,7 @@ QString SpokenStatus::remarkSaid(const GameState& before, const GameState& now) 
             lastRemark_.clear();
         return {};
     }
-    const QString text = QString::fromStdString(now.statusText);
+    const QString text = shownRemark(now.statusText);
     const bool again = text == lastRemark_ && (cause_ == Cause::Step || cause_ == Cause::Clock);
     // Once the game is won it is over: the boss who comes later is not news.
     const bool afterTheWin = won_ && now.isShown(Obj::ImageBoss);

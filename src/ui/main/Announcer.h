@@ -70,11 +70,14 @@ public:
     // Answers a key that asks for something; false for any other key.
     bool answer(int virtualKey, const GameState& state);
 
+    // Names the status bar's pictures after what they show in `state`, in
+    // the language chosen now.
+    void mark(const GameState& state);
+
     Announcer* announcer() const { return announcer_; }
     const std::vector<ThingMarker*>& markers() const { return markers_; }
 
 private:
-    void mark(const GameState& state);
     QString remarkSaid(const GameState& before, const GameState& now);
     QString wallSaid(const GameState& before, const GameState& now);
 

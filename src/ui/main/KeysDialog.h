@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QTableWidget;
+
 namespace mrkuz::ui {
 
 // "Klawisze" (in the Pomoc menu): every key the window takes, the game's
@@ -12,9 +14,17 @@ class KeysDialog : public QDialog {
 public:
     explicit KeysDialog(QWidget* parent);
 
-    static QString caption() { return QStringLiteral("Klawisze"); }
-    // The rows as shown: the keys, then what they do.
+    static QString caption() { return tr("Klawisze"); }
+    // The rows as shown: the keys, then what they do, in the language chosen.
     static QList<QPair<QString, QString>> rows();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void showTexts();
+
+    QTableWidget* table_;
 };
 
 } // namespace mrkuz::ui

@@ -9,6 +9,7 @@
 #include "KeysDialog.h"
 #include "Picture.h"
 #include "SceneView.h"
+#include "ShownRemarks.h"
 #include "StatusPanel.h"
 
 #include <QAccessible>
@@ -66,6 +67,7 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
     setCentralWidget(client);
 
     buildMenus();
+    showCaptions();
     preparePictures();
 
     const auto openContextMenu = [this](QPoint at) { openContextMenuAt(at); };
@@ -87,29 +89,30 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
     holdSize(QSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height()));
     move(kWindowPlace);
     prepareViewsAndKeys();
+    showCaptions();
 }
 
 TMainForm::~TMainForm() = default;
 
 void TMainForm::buildGuideMenu(QMenu* menu) {
-    // Each item says what it did when the player turns it on or off.
-    const auto addSwitch = [this, menu](const QString& caption, const char* name,
-                                        const QString& onSaid, const QString& offSaid) {
-        QAction* item = menu->addAction(caption);
+    // Each item says what it did when the player turns it on or off, in the
+    // language chosen then; the captions come from kCaptions.
+    const auto addSwitch = [this, menu](const char* name, const char* onSaid, const char* offSaid) {
+        QAction* item = menu->addAction(QString());
         item->setObjectName(QLatin1String(name));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, onSaid, offSaid](bool on) {
             showGuide();
             emit guideChanged();
-            tell(on ? onSaid : offSaid);
+            tell(tr(on ? onSaid : offSaid));
         });
         return item;
     };
     audioGuideAction_ =
-        addSwitch(tr("Dźwięki &orientacyjne"), "DzwiekiOrientacyjne",
-                  tr("Dźwięki orientacyjne włączone"), tr("Dźwięki orientacyjne wyłączone"));
-    beaconAction_ = addSwitch(tr("Sygnał &celu"), "SygnalCelu", tr("Sygnał celu włączony"),
-                              tr("Sygnał celu wyłączony"));
+        addSwitch("DzwiekiOrientacyjne", QT_TR_NOOP("Dźwięki orientacyjne włączone"),
+                  QT_TR_NOOP("Dźwięki orientacyjne wyłączone"));
+    beaconAction_ = addSwitch("SygnalCelu", QT_TR_NOOP("Sygnał celu włączony"),
+                              QT_TR_NOOP("Sygnał celu wyłączony"));
     showGuide();
 }
 
@@ -143,39 +146,40 @@ void TMainForm::tell(const QString& what) {
 }
 
 void TMainForm::buildMenus() {
-    QMenu* gra1 = menuBar()->addMenu(QStringLiteral("&Gra"));
+    // The captions come from kCaptions (showCaptions()).
+    QMenu* gra1 = menuBar()->addMenu(QString());
     gra1->setObjectName(QStringLiteral("Gra1"));
-    QAction* start1 = gra1->addAction(QStringLiteral("&Start"), this, &TMainForm::Label1Click);
+    QAction* start1 = gra1->addAction(QString(), this, &TMainForm::Label1Click);
     start1->setObjectName(QStringLiteral("Start1"));
     soundControl_.addMenuItems(gra1);
     connect(&soundControl_, &SoundControl::soundChanged, this, &TMainForm::soundChanged);
     connect(&soundControl_, &SoundControl::chosen, this, &TMainForm::tell);
     buildGuideMenu(gra1);
     gra1->addSeparator()->setObjectName(QStringLiteral("Zakocz1"));
-    gra1->addAction(QStringLiteral("&Zakończ"), this, &TMainForm::Zakocz2Click)
+    gra1->addAction(QString(), this, &TMainForm::Zakocz2Click)
         ->setObjectName(QStringLiteral("Zakocz2"));
 
-    QMenu* pomoc1 = menuBar()->addMenu(QStringLiteral("&Pomoc"));
+    QMenu* pomoc1 = menuBar()->addMenu(QString());
     pomoc1->setObjectName(QStringLiteral("Pomoc1"));
-    pomoc1->addAction(QStringLiteral("&Pomoc"), this, &TMainForm::Pomoc2Click)
+    pomoc1->addAction(QString(), this, &TMainForm::Pomoc2Click)
         ->setObjectName(QStringLiteral("Pomoc2"));
-    pomoc1->addAction(QStringLiteral("&Klawisze"), this, &TMainForm::showKeys)
+    pomoc1->addAction(QString(), this, &TMainForm::showKeys)
         ->setObjectName(QStringLiteral("Klawisze1"));
-    pomoc1->addAction(QStringLiteral("&O programie"), this, &TMainForm::Oprogramie1Click)
+    pomoc1->addAction(QString(), this, &TMainForm::Oprogramie1Click)
         ->setObjectName(QStringLiteral("Oprogramie1"));
 
     popupMenu1_ = new QMenu(this);
     popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-    popupMenu1_->addAction(QStringLiteral("Start"), this, &TMainForm::Label1Click)
+    popupMenu1_->addAction(QString(), this, &TMainForm::Label1Click)
         ->setObjectName(QStringLiteral("Start2"));
     popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N1"));
-    use_ = popupMenu1_->addAction(QStringLiteral("Użyj"), this, &TMainForm::UseClick);
+    use_ = popupMenu1_->addAction(QString(), this, &TMainForm::UseClick);
     use_->setObjectName(QStringLiteral("Use"));
     popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N3"));
-    popupMenu1_->addAction(QStringLiteral("Pomoc"), this, &TMainForm::Pomoc2Click)
+    popupMenu1_->addAction(QString(), this, &TMainForm::Pomoc2Click)
         ->setObjectName(QStringLiteral("Pomoc3"));
     popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N4"));
-    popupMenu1_->addAction(QStringLiteral("Zakończ"), this, &TMainForm::Zakocz2Click)
+    popupMenu1_->addAction(QString(), this, &TMainForm::Zakocz2Click)
         ->setObjectName(QStringLiteral("N2"));
 }
 
@@ -344,7 +348,7 @@ bool TMainForm::event(QEvent* event) {
             QTimer::singleShot(kOpeningRemarkDelayMs, this, [this] {
                 // Unless a remark of the game has already taken its place.
                 if (game_.state().remarks == 0)
-                    tell(QString::fromStdString(game_.state().statusText));
+                    tell(shownRemark(game_.state().statusText));
             });
     }
     return QMainWindow::event(event);

@@ -2,6 +2,7 @@
 
 #include "ErrorBox.h"
 #include "Game.h"
+#include "Language.h"
 #include "Pictures.h"
 #include "SoundControl.h"
 
@@ -108,6 +109,12 @@ public:
     // movement).
     bool pointerHidden() const;
 
+    // The language of the window's texts, the remarks included (Widok,
+    // "Język / Language"). The game itself goes on as it was. False when the
+    // language's translation cannot be read: the texts stay as they were.
+    bool setLanguage(Language language);
+    Language language() const { return translations_.current(); }
+
     // A paused game takes no keys or clicks and its timers wait, each keeping
     // the time it had left.
     void setPaused(bool on);
@@ -126,6 +133,8 @@ signals:
     // The player chose another size or went into or out of full screen.
     void viewChanged();
     void soundChanged();
+    // The player chose another language.
+    void languageChanged();
     // The player turned the sounds to walk by or the beacon on or off.
     void guideChanged();
     // The size the player asked for does not fit the screen: `shown` is
@@ -153,6 +162,9 @@ private:
     int outerWidth() const;
     void prepareViewsAndKeys();
     void buildViewMenu();
+    void buildLanguageMenu(QMenu* view);
+    void showCaptions();
+    void showTexts();
     void showView();
     void showViewScale(qreal scale);
     void choosePercent(int percent);
@@ -223,6 +235,8 @@ private:
     QAction* smaller_ = nullptr;
     QActionGroup* sizes_ = nullptr;
     QAction* fullScreenAction_ = nullptr;
+    Translations translations_;
+    QActionGroup* languages_ = nullptr;
     QAction* pauseAction_ = nullptr;
     PauseOverlay* pauseOverlay_ = nullptr;
     bool paused_ = false;

@@ -81,7 +81,7 @@ void TMainForm::prepareViewsAndKeys() {
     // Pause sits in the game menu right after Start, the other items keep
     // their order and captions; shortcuts only add to them.
     auto* gra1 = findChild<QMenu*>(QStringLiteral("Gra1"));
-    pauseAction_ = new QAction(QStringLiteral("&Pauza"), this);
+    pauseAction_ = new QAction(this);
     pauseAction_->setObjectName(QStringLiteral("Pauza"));
     pauseAction_->setCheckable(true);
     pauseAction_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
@@ -124,7 +124,7 @@ void TMainForm::prepareViewsAndKeys() {
 }
 
 void TMainForm::buildViewMenu() {
-    auto* widok = new QMenu(QStringLiteral("&Widok"), this);
+    auto* widok = new QMenu(this); // captioned by showCaptions()
     widok->setObjectName(QStringLiteral("Widok1"));
     if (auto* pomoc1 = findChild<QMenu*>(QStringLiteral("Pomoc1")))
         menuBar()->insertMenu(pomoc1->menuAction(), widok);
@@ -143,25 +143,22 @@ void TMainForm::buildViewMenu() {
     for (int percent : kMenuPercents)
         addSize(percent, QStringLiteral("%1 %").arg(percent),
                 QStringLiteral("Widok%1").arg(percent));
-    addSize(kLargestView, QStringLiteral("Najwię&kszy"), QStringLiteral("WidokNajwiekszy"));
+    addSize(kLargestView, QString(),
+            QStringLiteral("WidokNajwiekszy")); // captioned by showCaptions()
     actionNamed(*this, "Widok100")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     widok->addSeparator();
     // The keys that make the game larger or smaller come in several forms
     // (Ctrl++, Ctrl+=, the keypad's + and -), some of which one key press can
     // give at once; they are read from the key press itself (takeViewKey) so
     // that no two of them clash, and the menu shows the usual one.
-    larger_ =
-        widok->addAction(QStringLiteral("&Powiększ\t") +
-                         QKeySequence(QKeySequence::ZoomIn).toString(QKeySequence::NativeText));
+    larger_ = widok->addAction(QString());
     larger_->setObjectName(QStringLiteral("Powieksz"));
     connect(larger_, &QAction::triggered, this, [this] { stepPercent(+1); });
-    smaller_ =
-        widok->addAction(QStringLiteral("Po&mniejsz\t") +
-                         QKeySequence(QKeySequence::ZoomOut).toString(QKeySequence::NativeText));
+    smaller_ = widok->addAction(QString());
     smaller_->setObjectName(QStringLiteral("Pomniejsz"));
     connect(smaller_, &QAction::triggered, this, [this] { stepPercent(-1); });
     widok->addSeparator();
-    fullScreenAction_ = widok->addAction(QStringLiteral("Pełny &ekran"));
+    fullScreenAction_ = widok->addAction(QString());
     fullScreenAction_->setObjectName(QStringLiteral("PelnyEkran"));
     fullScreenAction_->setCheckable(true);
     fullScreenAction_->setShortcuts(
@@ -171,6 +168,8 @@ void TMainForm::buildViewMenu() {
         emit viewChanged();
         tell(on ? tr("Pełny ekran") : tr("Widok %1 %").arg(viewPercent_));
     });
+    widok->addSeparator();
+    buildLanguageMenu(widok);
     // What fits is judged when the menu opens, on the screen the window is on.
     connect(widok, &QMenu::aboutToShow, this, &TMainForm::offerFittingSizes);
     offerFittingSizes();
@@ -482,6 +481,8 @@ void TMainForm::changeEvent(QEvent* event) {
     // A game put away on the task bar waits for its player.
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
         setPaused(true);
+    if (event->type() == QEvent::LanguageChange)
+        showTexts();
     // The window has a size of its own: maximised, it fills the screen as
     // full screen does, which the window system asking for it may not know.
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) &&

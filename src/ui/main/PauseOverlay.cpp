@@ -37,6 +37,15 @@ void PauseOverlay::paintEvent(QPaintEvent*) {
     painter.drawText(box.adjusted(0, 76, 0, -10), Qt::AlignHCenter | Qt::AlignTop, hint());
 }
 
+void PauseOverlay::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(title());
+        setAccessibleDescription(hint());
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
 void PauseOverlay::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }

@@ -13,8 +13,8 @@ class PauseOverlay : public QWidget {
 public:
     explicit PauseOverlay(QWidget* parent);
 
-    static QString title() { return QStringLiteral("Pauza"); }
-    static QString hint() { return QStringLiteral("Naciśnij P, aby grać dalej"); }
+    static QString title() { return tr("Pauza"); }
+    static QString hint() { return tr("Naciśnij P, aby grać dalej"); }
 
     // Where the START label lies beneath the veil.
     void setStartArea(QRect area) { startArea_ = area; }
@@ -24,6 +24,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

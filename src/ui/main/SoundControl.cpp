@@ -10,7 +10,8 @@ namespace mrkuz::ui {
 SoundControl::SoundControl(QObject* parent) : QObject(parent) {}
 
 void SoundControl::addMenuItems(QMenu* menu) {
-    onOff_ = menu->addAction(QStringLiteral("&Dźwięk"));
+    // The captions are the main window's (its kCaptions).
+    onOff_ = menu->addAction(QString());
     onOff_->setObjectName(QStringLiteral("Dzwiek1"));
     onOff_->setCheckable(true);
     onOff_->setShortcut(Qt::Key_M);
@@ -19,7 +20,7 @@ void SoundControl::addMenuItems(QMenu* menu) {
         emit chosen(on ? tr("Dźwięk włączony") : tr("Dźwięk wyłączony"));
     });
 
-    QMenu* loudness = menu->addMenu(QStringLiteral("&Głośność"));
+    QMenu* loudness = menu->addMenu(QString());
     loudness->setObjectName(QStringLiteral("Glosnosc1"));
     // Radio items; a volume set between the steps marks none of them.
     steps_ = new QActionGroup(loudness);

@@ -14,21 +14,21 @@ struct Named {
     const char* name;
 };
 constexpr Named kThings[] = {
-    {Obj::ImageDisk, "dyskietka"},
-    {Obj::ImageList, "list"},
-    {Obj::ImageLamp, "lampa"},
-    {Obj::ImageClock, "zegar"},
-    {Obj::ImageCzajnik, "czajnik"},
-    {Obj::ImageParasol, "parasol"},
-    {Obj::ImageTeczka, "teczka"},
-    {Obj::ImageKey, "klucz"},
-    {Obj::ImageDanie, "śniadanie"},
-    {Obj::ImageBomb1, "bomba"},
-    {Obj::ImageBomb2, "wybuchła bomba"},
-    {Obj::ImageApple, "jabłko"},
-    {Obj::ImageEkran, "komputer"},
-    {Obj::ImageKlop, "sedes"},
-    {Obj::ImageBreakfast, "zjedzone śniadanie"},
+    {Obj::ImageDisk, QT_TRANSLATE_NOOP("Spoken", "dyskietka")},
+    {Obj::ImageList, QT_TRANSLATE_NOOP("Spoken", "list")},
+    {Obj::ImageLamp, QT_TRANSLATE_NOOP("Spoken", "lampa")},
+    {Obj::ImageClock, QT_TRANSLATE_NOOP("Spoken", "zegar")},
+    {Obj::ImageCzajnik, QT_TRANSLATE_NOOP("Spoken", "czajnik")},
+    {Obj::ImageParasol, QT_TRANSLATE_NOOP("Spoken", "parasol")},
+    {Obj::ImageTeczka, QT_TRANSLATE_NOOP("Spoken", "teczka")},
+    {Obj::ImageKey, QT_TRANSLATE_NOOP("Spoken", "klucz")},
+    {Obj::ImageDanie, QT_TRANSLATE_NOOP("Spoken", "śniadanie")},
+    {Obj::ImageBomb1, QT_TRANSLATE_NOOP("Spoken", "bomba")},
+    {Obj::ImageBomb2, QT_TRANSLATE_NOOP("Spoken", "wybuchła bomba")},
+    {Obj::ImageApple, QT_TRANSLATE_NOOP("Spoken", "jabłko")},
+    {Obj::ImageEkran, QT_TRANSLATE_NOOP("Spoken", "komputer")},
+    {Obj::ImageKlop, QT_TRANSLATE_NOOP("Spoken", "sedes")},
+    {Obj::ImageBreakfast, QT_TRANSLATE_NOOP("Spoken", "zjedzone śniadanie")},
 };
 
 // A room of a storey: the hero is in it while his left edge lies left of
@@ -49,14 +49,25 @@ constexpr int kOpen = 1 << 20;
 // bathroom and the corridor right of its wall (the hero walking right stops
 // in the hall at the bathroom's left wall).
 const Storey kStoreys[] = {
-    {row::kTop, "poddasze", {{kOpen, "sypialnia"}}},
-    {row::kSecondFloor, "drugie piętro", {{kOpen, "salon"}}},
-    {row::kFirstFloor, "pierwsze piętro", {{200, "kuchnia"}, {kOpen, "jadalnia"}}},
-    {row::kGround, "parter", {{kGroundStopX + 10, "przedpokój"}, {kOpen, "korytarz"}}},
+    {row::kTop,
+     QT_TRANSLATE_NOOP("Spoken", "poddasze"),
+     {{kOpen, QT_TRANSLATE_NOOP("Spoken", "sypialnia")}}},
+    {row::kSecondFloor,
+     QT_TRANSLATE_NOOP("Spoken", "drugie piętro"),
+     {{kOpen, QT_TRANSLATE_NOOP("Spoken", "salon")}}},
+    {row::kFirstFloor,
+     QT_TRANSLATE_NOOP("Spoken", "pierwsze piętro"),
+     {{200, QT_TRANSLATE_NOOP("Spoken", "kuchnia")},
+      {kOpen, QT_TRANSLATE_NOOP("Spoken", "jadalnia")}}},
+    {row::kGround,
+     QT_TRANSLATE_NOOP("Spoken", "parter"),
+     {{kGroundStopX + 10, QT_TRANSLATE_NOOP("Spoken", "przedpokój")},
+      {kOpen, QT_TRANSLATE_NOOP("Spoken", "korytarz")}}},
 };
 
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
+// A text of the tables above or of the functions below, in the chosen language.
+QString spoken(const char* text) {
+    return QCoreApplication::translate("Spoken", text);
 }
 
 } // namespace
@@ -64,24 +75,24 @@ QString utf8(const char* text) {
 QString thingName(Obj picture) {
     for (const Named& t : kThings)
         if (t.obj == picture)
-            return utf8(t.name);
+            return spoken(t.name);
     return {};
 }
 
 QString sceneName(const GameState& state) {
     if (state.isShown(Obj::ImageBoss))
-        return utf8("szef");
+        return spoken(QT_TRANSLATE_NOOP("Spoken", "szef"));
     if (state.isShown(Obj::ImageDom))
-        return utf8("dom");
+        return spoken(QT_TRANSLATE_NOOP("Spoken", "dom"));
     if (state.isShown(Obj::ImageWC))
-        return utf8("łazienka");
+        return spoken(QT_TRANSLATE_NOOP("Spoken", "łazienka"));
     if (state.isShown(Obj::ImageKoniec))
-        return utf8("przed domem");
+        return spoken(QT_TRANSLATE_NOOP("Spoken", "przed domem"));
     return {};
 }
 
 QString timeLeftSaid(const GameState& state) {
-    return utf8("Zostało %1 s").arg(state.timeLeft);
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Zostało %1 s")).arg(state.timeLeft);
 }
 
 QString loadSaid(const GameState& state) {
@@ -94,18 +105,18 @@ QString loadSaid(const GameState& state) {
             items << thingName(*picture);
     }
     if (items.isEmpty())
-        return utf8("Nic nie niosę");
-    return utf8("Niosę: ") + items.join(QStringLiteral(", "));
+        return spoken(QT_TRANSLATE_NOOP("Spoken", "Nic nie niosę"));
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Niosę: ")) + items.join(QStringLiteral(", "));
 }
 
 QString whereSaid(int x, int heroTop) {
     for (const Storey& storey : kStoreys) {
         if (storey.row != heroTop)
             continue;
-        QStringList said{utf8(storey.name)};
+        QStringList said{spoken(storey.name)};
         for (const Room& room : storey.rooms)
             if (x < room.below) {
-                said << utf8(room.name);
+                said << spoken(room.name);
                 break;
             }
         return said.join(QStringLiteral(", "));
@@ -120,18 +131,18 @@ QString placeSaid(const GameState& state) {
         return QCoreApplication::translate("Spoken", "nie żyjesz, koniec gry");
     if (!state.isShown(Obj::ImageDom)) {
         if (state.isShown(Obj::ImageWC))
-            return utf8("w łazience");
+            return spoken(QT_TRANSLATE_NOOP("Spoken", "w łazience"));
         if (state.isShown(Obj::ImageKoniec))
-            return utf8("przed domem");
+            return spoken(QT_TRANSLATE_NOOP("Spoken", "przed domem"));
     }
     QString said = whereSaid(state.heroX, state.heroTop);
     if (said.isEmpty())
         return said;
     if (kStairsFoot.holds(state.heroX, state.heroTop) ||
         kStairsHead.holds(state.heroX, state.heroTop))
-        said += utf8(", przy schodach");
+        said += QStringLiteral(", ") + spoken(QT_TRANSLATE_NOOP("Spoken", "przy schodach"));
     if (kLiftShaft.contains(state.heroX))
-        said += utf8(", przy windzie");
+        said += QStringLiteral(", ") + spoken(QT_TRANSLATE_NOOP("Spoken", "przy windzie"));
     return said;
 }
 

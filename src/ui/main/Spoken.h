@@ -8,9 +8,9 @@ namespace mrkuz::ui {
 
 // What the window says to a screen reader beside the remarks: the names of
 // the things the player sees, the time left, what the hero carries and where
-// he is. None of it is ever written on the screen.
+// he is, in the language chosen. None of it is ever written on the screen.
 
-// The Polish name of what a picture shows ("dyskietka", "klucz"); empty for
+// The name of what a picture shows ("dyskietka", "klucz"); empty for
 // a picture that is no thing (the scenes, the hero's frames).
 QString thingName(Obj picture);
 

@@ -1,6 +1,7 @@
 #include "StatusPanel.h"
 
 #include "Fonts.h"
+#include "ShownRemarks.h"
 #include "TimeBar.h"
 
 #include <QKeyEvent>
@@ -157,11 +158,21 @@ StatusPanel::StatusPanel(const GameState& state, PictureStore& pictures, QWidget
     progressBar1_->setTextVisible(false);
     progressBar1_->setFocusPolicy(Qt::NoFocus);
     progressBar1_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    progressBar1_->setAccessibleName(QStringLiteral("Czas"));
+    progressBar1_->setAccessibleName(tr("Czas"));
+}
+
+void StatusPanel::changeEvent(QEvent* event) {
+    // The remark on the bar, and the time bar's name, in the language
+    // chosen now.
+    if (event->type() == QEvent::LanguageChange) {
+        setStatusText(state_.statusText);
+        progressBar1_->setAccessibleName(tr("Czas"));
+    }
+    QFrame::changeEvent(event);
 }
 
 void StatusPanel::setStatusText(const std::string& text) {
-    const QString caption = QString::fromStdString(text);
+    const QString caption = shownRemark(text);
     labelTekst_->setText(caption);
     labelTekst_->resize(labelTekst_->fontMetrics().horizontalAdvance(caption), kLabelTekstHeight);
     // The label reads as its text; screen readers hear the remarks through

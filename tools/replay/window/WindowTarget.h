@@ -21,6 +21,7 @@ public:
     int errors() const override { return boxes_.count; }
 
     const ui::TMainForm& window() const { return form_; }
+    ui::TMainForm& window() { return form_; }
 
 private:
     class CountingBoxes final : public ui::ErrorReporter {
