@@ -35,12 +35,18 @@ sleep 0.5
 # What the game keeps by design for the keys of the storm is there before the
 # memory is first read: its pictures at every size of the view and in full
 # screen (the keypad's + up to the largest size that fits, and F11), and the
-# dialogs (F1); three times, as the storm changes sizes many times and the heap
-# takes the pictures of each size anew. The storm then measures what it adds
-# on top: a leak, not a cache filling.
+# dialogs (F1) at each of those sizes, since a dialog comes at the game's size
+# with its pictures rasterised for it; three times, as the storm changes sizes
+# many times and the heap takes the pictures of each size anew. The storm then
+# measures what it adds on top: a leak, not a cache filling.
 for _ in 1 2 3; do
-    xdotool key --delay 150 KP_Add KP_Add KP_Add F11 F11 F11 F11 ctrl+0 F1 Escape
-    xdotool windowfocus --sync "$win"
+    for size in KP_Add KP_Add KP_Add F11 F11 F11 F11 ctrl+0; do
+        # (the dialog is opened once the view has taken its new scale)
+        xdotool key "$size"
+        sleep 0.4
+        xdotool key --delay 150 F1 Escape
+        xdotool windowfocus --sync "$win"
+    done
 done
 xdotool windowfocus --sync "$win"
 sleep 1
