@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Announcer.h"
 #include "AudioGuide.h"
+#include "ClientView.h"
 #include "Fonts.h"
 #include "IdleWork.h"
 #include "Keys.h"
@@ -64,15 +65,18 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
     panel1_ = new StatusPanel(mirrored_, pictures_, client);
     panel1_->move(0, kSceneSize.height());
     spoken_ = std::make_unique<SpokenStatus>(panel1_, pictures_, game_.state());
-    setCentralWidget(client);
+    client_ = client;
+    view_ = new ClientView(client, this);
+    setCentralWidget(view_);
 
     buildMenus();
     showCaptions();
     preparePictures();
 
-    const auto openContextMenu = [this](QPoint at) { openContextMenuAt(at); };
-    connect(scene_, &SceneView::contextMenuWanted, popupMenu1_, openContextMenu);
-    connect(panel1_, &StatusPanel::contextMenuWanted, popupMenu1_, openContextMenu);
+    connect(scene_, &SceneView::contextMenuWanted, popupMenu1_,
+            [this](QPointF at) { openContextMenuAt(*scene_, at); });
+    connect(panel1_, &StatusPanel::contextMenuWanted, popupMenu1_,
+            [this](QPointF at) { openContextMenuAt(*panel1_, at); });
     connect(panel1_->startLabel(), &StartLabel::clicked, this, &TMainForm::Label1Click);
 
     // Both timers run from the moment the window exists.

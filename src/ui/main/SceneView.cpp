@@ -49,7 +49,7 @@ void SceneView::mouseReleaseEvent(QMouseEvent* event) {
         return QWidget::mouseReleaseEvent(event);
     const auto control = controlAt(event->position().toPoint());
     if (control && control->carriesMenu)
-        emit contextMenuWanted(event->globalPosition().toPoint());
+        emit contextMenuWanted(event->position());
 }
 
 } // namespace mrkuz::ui

@@ -27,7 +27,9 @@ public:
     const GameState& state() const { return state_; }
 
 signals:
-    void contextMenuWanted(QPoint globalPos);
+    // A right click asks for the context menu at `at`, a point of this
+    // widget.
+    void contextMenuWanted(QPointF at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,11 +1,10 @@
-#include "ViewScale.h"
+#include "ScaledView.h"
 
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QtMath>
@@ -99,12 +98,6 @@ void ScaledView::resizeEvent(QResizeEvent* event) {
         fit();
 }
 
-void ScaledView::mouseReleaseEvent(QMouseEvent* event) {
-    lastClick_ = event->globalPosition().toPoint();
-    QGraphicsView::mouseReleaseEvent(event);
-    lastClick_.reset();
-}
-
 void ScaledView::showEvent(QShowEvent* event) {
     QGraphicsView::showEvent(event);
     // A view made in an active window finds its scene inactive, and the
@@ -155,8 +148,8 @@ void ScaledView::applyScale(qreal scale) {
     }
 }
 
-QPoint ScaledView::clientToGlobal(QPoint clientPoint) const {
-    return viewport()->mapToGlobal(mapFromScene(QPointF(clientPoint)));
+QPoint ScaledView::clientToGlobal(QPointF clientPoint) const {
+    return viewport()->mapToGlobal(mapFromScene(clientPoint));
 }
 
 } // namespace mrkuz::ui
