@@ -43,6 +43,9 @@ public:
     // Unpacks the picture ahead of its first paint, in the format the build
     // chose for it.
     void prepare(Obj picture, QSize size) { unpackedPixmap(picture, size); }
+    // Whether the picture at that size, once unpacked, lets nothing of what
+    // lies behind it through; false while it is not unpacked yet.
+    bool knownOpaque(Obj picture, QSize size) const;
 
     // Starts unpacking these pictures on a thread of its own, so that the
     // work is done while the window is still being built (the font database,

@@ -34,6 +34,7 @@ signals:
     void scaleChanged(qreal scale);
 
 protected:
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -36,6 +36,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool groundCovers(const GameState& state) const;
+
     const GameState& state_;
     PictureStore& pictures_;
     ShownViews shown_;
