@@ -157,11 +157,10 @@ private slots:
         game.Label1Click();
         const auto shown = picturesShownIn(game.state(), store);
         QCOMPARE(shown.front(), house.front());
-        const auto hero = std::find_if(shown.begin(), shown.end(), [](const auto& p) {
-            return index(p.first) >= index(Obj::Image1) && index(p.first) <= index(Obj::Image16);
-        });
+        const auto hero = std::find_if(shown.begin(), shown.end(),
+                                       [](const auto& p) { return isWalkingFrame(p.first); });
         QVERIFY(hero != shown.end());
-        QCOMPARE(hero->second, QSize(49, 81));
+        QCOMPARE(hero->second, kHeroBox);
         for (const auto& [picture, size] : shown)
             QVERIFY2(picture != Obj::ImageBoss && picture != Obj::ImageKoniec,
                      "an ending's picture in a game just started");

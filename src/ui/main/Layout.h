@@ -13,6 +13,8 @@ inline constexpr QSize kSceneSize{745, 486};
 inline constexpr QSize kStatusBarSize{745, 40};
 inline constexpr QSize kClientSize{745, 526};
 inline constexpr QPoint kWindowPlace{29, 4};
+// The hero's box: every walking frame is pressed into it.
+inline constexpr QSize kHeroBox{49, 81};
 
 enum class Display {
     Stretched, // the picture is scaled into the control's box

@@ -16,8 +16,6 @@ namespace mrkuz::ui {
 
 namespace {
 
-constexpr QSize kHeroBox{49, 81};
-
 // The slots hold copies of these pictures, each at the slot's own size.
 constexpr std::pair<Obj, Obj> kSlotItems[] = {
     {Obj::ImageTemp, Obj::ImageDisk},     {Obj::ImageTemp2, Obj::ImageList},
@@ -156,9 +154,7 @@ std::vector<std::pair<Obj, QSize>> picturesOfTheWindow(const PictureStore& pictu
         return c.display == Display::AutoSized && own.isValid() ? own : c.box.size();
     };
     for (const Control& c : sceneLayers()) {
-        const bool frame =
-            index(c.obj) >= index(Obj::Image1) && index(c.obj) <= index(Obj::Image16);
-        if (frame)
+        if (isWalkingFrame(c.obj))
             list.emplace_back(c.obj, kHeroBox);
         else if (ownPicture(c.obj))
             list.emplace_back(c.obj, sizeFor(c, c.obj));
