@@ -6,7 +6,7 @@ namespace mrkuz::ui {
 
 namespace {
 using enum Obj;
-using D = Display;
+using D = PictureDisplay;
 
 // The walking frames only hold pictures for the hero and are never shown;
 // they keep their places in the layer order all the same.

@@ -151,7 +151,7 @@ std::vector<std::pair<Obj, QSize>> picturesOfTheWindow(const PictureStore& pictu
     std::vector<std::pair<Obj, QSize>> list;
     const auto sizeFor = [&](const Control& c, Obj picture) {
         const QSize own = pictures.ownSize(picture);
-        return c.display == Display::AutoSized && own.isValid() ? own : c.box.size();
+        return c.display == PictureDisplay::AutoSized && own.isValid() ? own : c.box.size();
     };
     for (const Control& c : sceneLayers()) {
         if (isWalkingFrame(c.obj))
@@ -213,7 +213,7 @@ ControlView viewOf(const Control& control, const GameState& state, const Picture
     view.rect = control.box;
     if (control.obj == Obj::ImageKuz)
         view.rect.moveTopLeft({state.heroX, state.heroTop});
-    if (control.display == Display::AutoSized && view.picture) {
+    if (control.display == PictureDisplay::AutoSized && view.picture) {
         const QSize own = pictures.ownSize(*view.picture);
         if (own.width() > 0 && own.height() > 0)
             view.rect.setSize(own);
