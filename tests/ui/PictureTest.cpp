@@ -113,8 +113,7 @@ private slots:
         QTest::addColumn<int>("tolerance"); // per channel
         QTest::newRow("an item, exactly")
             << ":/art/items/ImageKey.svg" << QSize(16, 16) << 1.0 << 0;
-        QTest::newRow("a frame at 2x, exactly")
-            << ":/art/hero/Image3.svg" << QSize(49, 81) << 2.0 << 0;
+        QTest::newRow("a frame at 2x, exactly") << ":/art/hero/Image3.svg" << kHeroBox << 2.0 << 0;
         QTest::newRow("the boss, with its gaps, exactly")
             << ":/art/scene/ImageBoss.svg" << QSize(745, 486) << 1.0 << 0;
         QTest::newRow("the house, in the window's 32 bits, exactly")
