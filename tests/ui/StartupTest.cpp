@@ -69,7 +69,10 @@ private slots:
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         QCOMPARE(settingsFile(), config.path() + QStringLiteral("/mrkuz/mrkuz.ini"));
     }
-    void init() { QFile::remove(file()); }
+    void init() {
+        QFile::remove(file());
+        QDir(file()).removeRecursively(); // a folder a failed test left where the file goes
+    }
 
     void theCommandLineIsReadIntoOptionsOrAnExit_data() {
         QTest::addColumn<QStringList>("args");
