@@ -290,6 +290,17 @@ private slots:
         QTRY_VERIFY(!program->gamepad.polling());
     }
 
+    void aPausedGameStillSeesControllersComeAndGoAndStartEndsThePause() {
+        form().setPaused(true);
+        plugIn();
+        pad->unplug(); // seen by the controllers' own reading, not the game's clock
+        QTRY_COMPARE(program->gamepad.attached(), 0);
+        QVERIFY(form().paused());
+        plugIn();
+        pad->button(SDL_CONTROLLER_BUTTON_START, true);
+        QTRY_VERIFY(!form().paused());
+    }
+
     void startRestartsTheGame() {
         plugIn();
         tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 3);
