@@ -26,7 +26,7 @@ struct FakeSdl {
     int events = 0;
     int audio = 0;
     int controllers = 0;
-    int starts = 0; // calls that brought a subsystem up
+    std::atomic<int> starts{0}; // calls that brought a subsystem up
     std::atomic<int> inside{0};
     std::atomic<bool> overlapped{false};
     std::atomic<int> insideAudio{0};
