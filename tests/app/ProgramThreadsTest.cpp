@@ -3,9 +3,8 @@
 // for the sound still plays the game. The program is the real one (its
 // cues from bin/SOUND on SDL's silent output), on Qt's offscreen platform.
 
-#include "IdleWork.h"
 #include "NoNewThreads.h"
-#include "Program.h"
+#include "ShownProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,12 +43,8 @@ class ProgramThreadsTest : public QObject {
 private slots:
     void initTestCase() { before = threadNames(); }
     void init() {
-        program = std::make_unique<Program>();
-        program->start();
-        QVERIFY(QTest::qWaitForWindowExposed(&form()));
-        form().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form()));
-        QTRY_VERIFY(!ui::idle::pending());
+        program = test::shownProgram();
+        QVERIFY(program);
     }
     void cleanup() { program.reset(); }
 
