@@ -4,6 +4,7 @@
 // last, the player that has gone meanwhile lets its clock be.
 
 #include "SdlCuePlayer.h"
+#include "TempFolder.h"
 #include "WaveBytes.h"
 
 #include <atomic>
@@ -29,27 +30,28 @@ namespace {
 
 // A socket of the test's own named as the sound server, listened on and
 // never read.
-class WedgedSoundServer : public ::testing::Test {
+class WedgedSoundServer : public mrkuz::test::TempFolderTest {
 protected:
     void SetUp() override {
-        socketPath_ = dir_ / "server";
-        fs::create_directories(dir_);
+        TempFolderTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        good_ = file("21.wav", mrkuz::test::toneWave({.seconds = 0.2}));
+        const fs::path socketPath = dir_ / "server";
         server_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         ASSERT_GE(server_, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        ASSERT_LT(socketPath_.string().size(), sizeof address.sun_path);
-        std::strcpy(address.sun_path, socketPath_.c_str());
+        ASSERT_LT(socketPath.string().size(), sizeof address.sun_path);
+        std::strcpy(address.sun_path, socketPath.c_str());
         ASSERT_EQ(::bind(server_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         ASSERT_EQ(::listen(server_, 16), 0); // never accepted, never read
-        ::setenv("PULSE_SERVER", ("unix:" + socketPath_.string()).c_str(), 1);
+        ::setenv("PULSE_SERVER", ("unix:" + socketPath.string()).c_str(), 1);
         ::setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
-        mrkuz::test::writeFile(good_, mrkuz::test::toneWave({.seconds = 0.2}));
     }
     void TearDown() override {
         goAway();
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
+        TempFolderTest::TearDown();
     }
     // Whether a player has knocked (a connection waits to be accepted).
     bool knockedWithin(std::chrono::milliseconds limit) const {
@@ -63,22 +65,19 @@ protected:
         server_ = -1;
     }
 
-    const fs::path dir_ =
-        fs::path(::testing::TempDir()) / ("mrkuz-wedged-" + std::to_string(::getpid()));
-    const fs::path good_ = dir_ / "21.wav";
-    fs::path socketPath_;
+    std::string good_;
     int server_ = -1;
 };
 
 TEST_F(WedgedSoundServer, CuesAreOpenedCheckedAndSilentWhileTheServerNeverAnswers) {
     SdlCuePlayer player;
-    player.openFile(good_.string());
+    player.openFile(good_);
     player.play();
     // All of that came back while the output is still being opened.
     EXPECT_FALSE(player.waitForOutput(0ms)) << "the output came up, or was given up, at once";
     EXPECT_FALSE(player.outputOpen());
     EXPECT_THROW(player.openFile((dir_ / "missing.wav").string()), CueError);
-    player.openFile(good_.string());
+    player.openFile(good_);
     player.play();
     EXPECT_FALSE(player.waitForOutput(0ms));
     // A cue that cannot start in time does not count as sounding.
@@ -103,7 +102,7 @@ TEST_F(WedgedSoundServer, APlayerGoneWhileItsOutputOpensLeavesItsClockAlone) {
             return SdlCuePlayer::Clock::now();
         };
         SdlCuePlayer player(std::move(setup));
-        player.openFile(good_.string());
+        player.openFile(good_);
         player.play();
         ASSERT_TRUE(knockedWithin(5s)) << "the output never asked the server";
     }
