@@ -28,9 +28,6 @@ private slots:
     // each must still be a mapping of its own, gone from the process once it
     // is freed, however large the blocks freed before it.
     void aLargeBlockAfterALargerOneIsFreedStillGoesBackToTheSystem() {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the address sanitizer's allocator keeps blocks of its own");
-#endif
         mrkuz::keepLargeBlocksApart();
         release(touched(std::size_t(16) << 20)); // a picture at a large size
         const std::size_t size = std::size_t(1) << 20;
