@@ -92,7 +92,7 @@ int measureKeys(mrkuz::ui::GameWindows& windows, int presses) {
         settle(250);
         counter.paints = 0;
         counter.pixels = 0;
-        const int xBefore = form.game().state().heroX;
+        const int xBefore = form.session().game().state().heroX;
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
         CALLGRIND_TOGGLE_COLLECT;
         QApplication::sendEvent(target, &press);
@@ -100,7 +100,7 @@ int measureKeys(mrkuz::ui::GameWindows& windows, int presses) {
         CALLGRIND_TOGGLE_COLLECT;
         paints += counter.paints;
         pixels += counter.pixels;
-        if (form.game().state().heroX == xBefore)
+        if (form.session().game().state().heroX == xBefore)
             std::fprintf(stderr, "press %d did not move the hero\n", i);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
         QApplication::sendEvent(target, &release);

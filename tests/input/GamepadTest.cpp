@@ -85,7 +85,7 @@ class GamepadTest : public QObject {
     KeyLog keys;
 
     ui::TMainForm& form() { return program->windows.MainForm; }
-    const GameState& state() { return form().game().state(); }
+    const GameState& state() { return form().session().game().state(); }
 
     // One press and release of a button, as a tap on a key.
     void tap(SDL_GameControllerButton b, int times = 1) {
