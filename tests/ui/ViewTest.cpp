@@ -429,9 +429,9 @@ private slots:
         QVERIFY(session->walkingTimer().interval() <= walkLeft);
         QTRY_VERIFY(!session->walkingTimer().isActive());
         QCOMPARE(state().WalkFrame, (before.WalkFrame + 1) % 8); // exactly one tick
-        QCOMPARE(session->walkingTimer().interval(), 100);
+        QCOMPARE(session->walkingTimer().interval(), event::kWalkTickMs);
         QTRY_COMPARE(state().timeLeft, before.timeLeft - 1);
-        QCOMPARE(session->clock().interval(), 1000); // back to its own interval
+        QCOMPARE(session->clock().interval(), event::kClockTickMs); // back to its own interval
         press(Qt::Key_Right);
         QCOMPARE(state().heroX, before.heroX + 10);
     }
