@@ -78,6 +78,7 @@ public:
     const std::vector<ThingMarker*>& markers() const { return markers_; }
 
 private:
+    void mark(ThingMarker& marker, const GameState& state);
     QString remarkSaid(const GameState& before, const GameState& now);
     QString wallSaid(const GameState& before, const GameState& now);
 

@@ -204,7 +204,7 @@ void TMainForm::showChange(const GameState& before, const GameState& now, const 
                 [](const auto&) {},
             },
             *cause);
-    scene_->showChanges(now);
+    scene_->showChanges(before, now);
     panel1_->showChanges(before, now);
     spoken_->showChanges(before, now);
     if (guide_)
