@@ -29,8 +29,8 @@ class SpokenStatus;
 class StatusPanel;
 
 // The main window `MainForm`: a view of one game session. It owns no rules,
-// no timer and no pause: it turns the player's input into events for the
-// session and shows what the session says has changed.
+// neither of the game's timers and no pause: it turns the player's input into
+// events for the session and shows what the session says has changed.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -143,7 +143,6 @@ private:
     void buildMenus();
     void showChange(const GameState& before, const GameState& now, const Event* cause);
     void showPause(bool on);
-    int outerWidth() const;
     void prepareViewsAndKeys();
     void buildViewMenu();
     void buildLanguageMenu(QMenu* view);
