@@ -59,8 +59,6 @@ int main(int argc, char** argv) {
         mrkuz::doWithoutTheSessionBus();
     }
 
-    mrkuz::FontsAhead fonts;
-
     // On X11 the window's updates are small (a step, a second of the time
     // bar): sent through the connection they cost next to nothing, while
     // Qt's shared-memory path wakes its event reader, and then the window
@@ -68,6 +66,10 @@ int main(int argc, char** argv) {
     // included. The player's own setting of the variable wins.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+
+    // The environment is complete by now: the font thread reads it, and no
+    // variable may change while another thread reads them.
+    mrkuz::FontsAhead fonts;
     std::optional<QApplication> app;
     {
         const mrkuz::ToolkitStart starting;
