@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "Display.h"
 #include "FontsAhead.h"
+#include "LargeBlocks.h"
 #include "Program.h"
 #include "QuitSignals.h"
 #include "ScaleFactors.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         std::fputs(commandLine.error.toLocal8Bit().constData(), stderr);
         return commandLine.exitCode;
     }
+    mrkuz::keepLargeBlocksApart();
     mrkuz::guardDescriptors();
     if (!mrkuz::guardThreads())
         return 1;
