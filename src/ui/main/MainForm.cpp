@@ -8,6 +8,7 @@
 #include "IdleWork.h"
 #include "Keys.h"
 #include "KeysDialog.h"
+#include "OpeningRemark.h"
 #include "Overloaded.h"
 #include "Picture.h"
 #include "SceneView.h"
@@ -15,7 +16,6 @@
 #include "SpokenStatus.h"
 #include "StatusPanel.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -30,7 +30,6 @@
 namespace mrkuz::ui {
 
 namespace {
-constexpr int kOpeningRemarkDelayMs = 500;
 QIcon programIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128})
@@ -63,6 +62,9 @@ TMainForm::TMainForm(GameSession& session, QWidget* parent)
     panel1_ = new StatusPanel(session_.shown(), pictures, client);
     panel1_->move(0, kSceneSize.height());
     spoken_ = std::make_unique<SpokenStatus>(panel1_, pictures, session_.game().state());
+    openingRemark_ = std::make_unique<OpeningRemark>(
+        *this, [this] { return session_.game().state().remarks == 0; },
+        [this] { tell(shownRemark(session_.game().state().statusText)); });
     client_ = client;
     view_ = new ClientView(client, this);
     setCentralWidget(view_);
@@ -258,14 +260,7 @@ ShownControl TMainForm::shownControl(Obj obj) const {
 bool TMainForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         session_.apply(event::Activate{});
-        // A screen reader hears the opening remark once the window is its
-        // focus, after it has named the window.
-        if (!std::exchange(focusedOnce_, true) && QAccessible::isActive())
-            QTimer::singleShot(kOpeningRemarkDelayMs, this, [this] {
-                // Unless a remark of the game has already taken its place.
-                if (session_.game().state().remarks == 0)
-                    tell(shownRemark(session_.game().state().statusText));
-            });
+        openingRemark_->windowActivated();
     }
     return QMainWindow::event(event);
 }

@@ -22,6 +22,7 @@ class AudioGuide;
 class ClientView;
 class GuidePlayer;
 class KeysDialog;
+class OpeningRemark;
 class PauseOverlay;
 class PointerHider;
 class SceneView;
@@ -178,7 +179,7 @@ private:
 
     GameSession& session_;
     bool shownOnce_ = false;
-    bool focusedOnce_ = false;
+    std::unique_ptr<OpeningRemark> openingRemark_;
     SceneView* scene_;
     StatusPanel* panel1_;
     std::unique_ptr<SpokenStatus> spoken_;
