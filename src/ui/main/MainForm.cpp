@@ -5,6 +5,7 @@
 #include "AudioGuide.h"
 #include "ClientView.h"
 #include "Fonts.h"
+#include "FullScreenMenus.h"
 #include "IdleWork.h"
 #include "Keys.h"
 #include "KeysDialog.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -304,7 +306,7 @@ void TMainForm::keyReleaseEvent(QKeyEvent* event) {
         return;
     // Alt pressed and let go alone shows the menus in full screen.
     if (event->key() == Qt::Key_Alt && std::exchange(altAlone_, false) && fullScreenView())
-        showMenusInFullScreen();
+        menus_->openFirst();
     session_.apply(event::KeyUp{virtualKeyOf(event->key())});
 }
 

@@ -7,7 +7,6 @@
 #include "SoundControl.h"
 
 #include <QMainWindow>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +21,7 @@ class AudioGuide;
 class ClientView;
 class GuidePlayer;
 class KeysDialog;
+class FullScreenMenus;
 class OpeningRemark;
 class PauseOverlay;
 class PointerHider;
@@ -164,9 +164,6 @@ private:
     void placeAfterFrame();
     bool takeViewKey(const QKeyEvent& event);
     bool takeFullScreenKey(const QKeyEvent& event);
-    void showMenusInFullScreen();
-    void openMenuInFullScreen(QAction* menu);
-    void hideMenusInFullScreen();
     void offerFittingSizes();
     int outerWidthAtFullSize() const;
     // Opens the context menu at a point of `inside` (the client or a widget
@@ -192,7 +189,7 @@ private:
     QAction* quit_ = nullptr;
     QAction* help_ = nullptr;
     QAction* use_ = nullptr;
-    QTimer menuBarWatch_;
+    FullScreenMenus* menus_ = nullptr;
     SoundControl soundControl_;
     std::unique_ptr<AudioGuide> guide_;
     QAction* audioGuideAction_ = nullptr;

@@ -1,6 +1,7 @@
 // The main window on its screen: the frame the window system gives it, its
 // place kept inside the screen's free area and round full screen, a size of
 // its own on Wayland, and the menus full screen shows in place of the bar.
+#include "FullScreenMenus.h"
 #include "MainForm.h"
 #include "PointerHider.h"
 
@@ -99,36 +100,6 @@ bool TMainForm::pointerHidden() const {
     return pointer_ && pointer_->pointerHidden();
 }
 
-void TMainForm::showMenusInFullScreen() {
-    if (!menuBar()->actions().isEmpty())
-        openMenuInFullScreen(menuBar()->actions().constFirst());
-}
-
-// Opens a menu of the bar, which full screen shows for the purpose.
-void TMainForm::openMenuInFullScreen(QAction* menu) {
-    if (!fullScreen_) {
-        // As in other windows, F10 opens the first menu.
-        menuBar()->setActiveAction(menu);
-        return;
-    }
-    menuBar()->show();
-    menuBarWatch_.start();
-    // The menu opens once the bar has its place.
-    QTimer::singleShot(0, this, [this, menu = QPointer<QAction>(menu)] {
-        if (fullScreen_ && menu)
-            menuBar()->setActiveAction(menu);
-    });
-}
-
-void TMainForm::hideMenusInFullScreen() {
-    if (!fullScreen_) {
-        menuBarWatch_.stop();
-    } else if (!menuBar()->activeAction() && !QApplication::activePopupWidget()) {
-        menuBar()->hide();
-        menuBarWatch_.stop();
-    }
-}
-
 bool TMainForm::takeFullScreenKey(const QKeyEvent& event) {
     if (!fullScreen_)
         return false;
@@ -147,7 +118,7 @@ bool TMainForm::takeFullScreenKey(const QKeyEvent& event) {
             const qsizetype amp = caption.indexOf(QLatin1Char('&'));
             if (amp >= 0 && amp + 1 < caption.size() &&
                 caption[amp + 1].toLower() == event.text().front().toLower()) {
-                openMenuInFullScreen(menu);
+                menus_->open(menu);
                 return true;
             }
         }

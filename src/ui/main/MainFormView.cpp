@@ -2,6 +2,7 @@
 // pause, and keyboard shortcuts. None of them is on unless the player asks
 // for it; at 100 % the window is exactly the one of the game.
 #include "ClientView.h"
+#include "FullScreenMenus.h"
 #include "MainForm.h"
 #include "PauseOverlay.h"
 #include "PointerHider.h"
@@ -32,8 +33,6 @@ constexpr QMargins kUsualFrame(4, 32, 4, 4);
 // How long after leaving full screen the window system may take to give
 // the window its frame back.
 constexpr int kFrameBackMs = 3000;
-// How often full screen looks whether the menu bar it shows is still in use.
-constexpr int kMenuBarWatchMs = 250;
 
 // The platform's standard keys of an action with the extra ones, each once
 // (two equal shortcuts of one action would make the key ambiguous).
@@ -84,7 +83,9 @@ void TMainForm::prepareViewsAndKeys() {
     auto* menusKey = new QAction(this);
     menusKey->setObjectName(QStringLiteral("MenuBarKey"));
     menusKey->setShortcut(QKeySequence(Qt::Key_F10));
-    connect(menusKey, &QAction::triggered, this, &TMainForm::showMenusInFullScreen);
+    menus_ = new FullScreenMenus(
+        *menuBar(), [this] { return fullScreen_; }, this);
+    connect(menusKey, &QAction::triggered, menus_, &FullScreenMenus::openFirst);
     addAction(menusKey);
 
     buildViewMenu();
@@ -92,10 +93,6 @@ void TMainForm::prepareViewsAndKeys() {
     for (QAction* action : findChildren<QAction*>())
         if (!action->shortcuts().isEmpty() && !actions().contains(action))
             addAction(action);
-    // In full screen the bar goes again once its menus have closed and it
-    // has left the keyboard.
-    menuBarWatch_.setInterval(kMenuBarWatchMs);
-    connect(&menuBarWatch_, &QTimer::timeout, this, &TMainForm::hideMenusInFullScreen);
 }
 
 void TMainForm::buildViewMenu() {
