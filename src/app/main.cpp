@@ -13,6 +13,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -28,6 +31,13 @@ bool writeWhole(std::FILE* stream, const QString& text) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // One heap for all the threads: the program's few threads (the font
+    // configuration read ahead, the first frame's pictures, the sound)
+    // allocate little, and each would otherwise be given a heap of its own
+    // that keeps the pages it has touched.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // The command line and the display are looked at before the toolkit
     // opens the window system, which would abort the program without one.
     QStringList arguments;
