@@ -1,8 +1,8 @@
 // The rules alone: the whole play-through script, parsed once, replayed
 // through mrkuz::Game with a cue player that plays nothing. The figure is
 // events (handler calls) per second.
-#include "CuePlayer.h"
 #include "Game.h"
+#include "RecordingCuePlayer.h"
 #include "Script.h"
 
 #include <benchmark/benchmark.h>
@@ -16,12 +16,6 @@
 #endif
 
 namespace {
-
-class SilentCuePlayer final : public mrkuz::CuePlayer {
-public:
-    void open(std::string_view, mrkuz::Cue) override {}
-    void play() override {}
-};
 
 // The events of the script; its dumps and the driver's other commands are
 // not the game's work.
@@ -37,10 +31,11 @@ std::vector<mrkuz::Event> loadScript() {
 
 void PlayThrough(benchmark::State& state) {
     static const std::vector<mrkuz::Event> events = loadScript();
-    SilentCuePlayer player;
+    mrkuz::test::RecordingCuePlayer player;
     std::int64_t played = 0;
     bool finished = false;
     for (auto _ : state) {
+        player.forget(); // what it noted of the play-through before
         mrkuz::Game game(player, "SOUND/");
         game.FormActivate(mrkuz::kUsualOuterWidth);
         for (const mrkuz::Event& e : events)

@@ -152,17 +152,27 @@ void Program::keepSettings(const Options& options, const QString& file) {
         save();
     });
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &form, [this] {
-        if (const auto place = windows.MainForm.movedPlace();
-            place && place != settings.windowPlace) {
+        const auto place = windows.MainForm.movedPlace();
+        if (place && place != settings.windowPlace)
             settings.windowPlace = place;
-            save();
-        }
+        else if (!unsaved_)
+            return;
+        save();
     });
 }
 
 void Program::save() {
-    if (!settingsFile_.isEmpty())
-        saveSettings(settings, settingsFile_);
+    if (settingsFile_.isEmpty())
+        return;
+    const QString problem = saveSettings(settings, settingsFile_);
+    unsaved_ = !problem.isEmpty();
+    if (!unsaved_)
+        failureTold_ = false; // a later failure is news again
+    else if (!std::exchange(failureTold_, true))
+        std::fprintf(stderr,
+                     "mrkuz: cannot save the settings to %s (%s); the game keeps them and tries "
+                     "again at the next change and as it closes\n",
+                     qPrintable(settingsFile_), qPrintable(problem));
 }
 
 Program::~Program() = default;

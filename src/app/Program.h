@@ -50,9 +50,14 @@ struct Program {
     Settings settings;
 
 private:
+    // Writes the settings whole. One that cannot be written is told of once
+    // on the standard error; the settings are kept and written whole by the
+    // next save, as the game closes at the latest.
     void save();
 
     QString settingsFile_;
+    bool unsaved_ = false;     // the last save failed
+    bool failureTold_ = false; // and the player has been told
     bool guideLoaded_ = false;
     std::unique_ptr<QObject> firstInput_;
 };

@@ -147,9 +147,14 @@ Settings loadSettings(const QString& file) {
     return settings;
 }
 
-bool saveSettings(const Settings& settings, const QString& file) {
-    if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()) || QFileInfo(file).isDir())
-        return false;
+QString saveSettings(const Settings& settings, const QString& file) {
+    if (file.isEmpty())
+        return QStringLiteral("there is no home folder to keep them in");
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("the folder %1 cannot be made").arg(folder);
+    if (QFileInfo(file).isDir())
+        return QStringLiteral("a folder of that name is in the way");
     removeStaleScratchFiles(file);
     // Written whole into a new file beside the old one, which it then
     // replaces in one step, so that a crash or a full disk never leaves half
@@ -182,14 +187,21 @@ bool saveSettings(const Settings& settings, const QString& file) {
         text += path.section(QLatin1Char('/'), 1) + QLatin1Char('=') + value + QLatin1Char('\n');
     }
     QSaveFile out(file);
+    const auto failed = [&out] {
+        const QString why = out.errorString();
+        return why.isEmpty() ? QStringLiteral("the file cannot be written") : why;
+    };
     if (!out.open(QIODevice::WriteOnly))
-        return false;
+        return failed();
     const QByteArray bytes = text.toUtf8();
     if (out.write(bytes) != bytes.size()) {
+        const QString why = failed();
         out.cancelWriting();
-        return false;
+        return why;
     }
-    return out.commit();
+    if (!out.commit())
+        return failed();
+    return {};
 }
 
 } // namespace mrkuz

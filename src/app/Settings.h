@@ -33,8 +33,9 @@ QString settingsFile();
 Settings loadSettings(const QString& file = settingsFile());
 
 // Writes the settings whole: the new file replaces the old one in one step,
-// so a crash or a full disk leaves the old file as it was. False when they
-// could not be written.
-bool saveSettings(const Settings& settings, const QString& file = settingsFile());
+// so a crash or a full disk leaves the old file as it was. Gives why they
+// could not be written ("No space left on device"), or an empty text when
+// they were.
+[[nodiscard]] QString saveSettings(const Settings& settings, const QString& file = settingsFile());
 
 } // namespace mrkuz

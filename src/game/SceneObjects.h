@@ -129,6 +129,10 @@ std::optional<Obj> objectNamed(std::string_view name);
 constexpr Obj walkingFrame(bool facingLeft, int frame) {
     return static_cast<Obj>(index(facingLeft ? Obj::Image9 : Obj::Image1) + frame);
 }
+// Whether `obj` is one of the sixteen walking frames.
+constexpr bool isWalkingFrame(Obj obj) {
+    return index(obj) >= index(Obj::Image1) && index(obj) <= index(Obj::Image16);
+}
 
 // The eight inventory slots, slot 1 first.
 inline constexpr std::array<Obj, 8> kInventorySlots{

@@ -3,6 +3,7 @@
 // 89 x 73 box.
 
 #include "ArtSupport.h"
+#include "Layout.h"
 #include "Picture.h"
 
 #include <QImage>
@@ -19,7 +20,7 @@ namespace {
 
 using mrkuz::ui::ownSize;
 
-const QSize heroBox(49, 81);
+const QSize heroBox = mrkuz::ui::kHeroBox;
 const QSize deadBox(89, 73);
 const QString deadResource = ":/art/hero/ImageDead.svg";
 

@@ -223,13 +223,12 @@ std::optional<std::string> brokenInvariant(const GameState& s) {
         return "the time left is " + std::to_string(s.timeLeft) + ", outside 0 to 300";
     if (s.WalkFrame < 0 || s.WalkFrame > 7)
         return "WalkFrame is " + std::to_string(s.WalkFrame) + ", outside 0 to 7";
-    for (std::size_t i = index(Obj::Image1); i <= index(Obj::Image16); ++i)
-        if (s.shown[i])
-            return "the frame control " + std::string(kSceneObjects[i].name) + " is visible";
+    for (const SceneObject& o : kSceneObjects)
+        if (isWalkingFrame(o.obj) && s.isShown(o.obj))
+            return "the frame control " + std::string(o.name) + " is visible";
     if (s.isShown(Obj::ImageApple))
         return std::string("ImageApple is visible");
-    if (const auto& hero = s.pictureOf[index(Obj::ImageKuz)];
-        hero && (index(*hero) < index(Obj::Image1) || index(*hero) > index(Obj::Image16)))
+    if (const auto& hero = s.pictureOf[index(Obj::ImageKuz)]; hero && !isWalkingFrame(*hero))
         return "the hero shows " + std::string(nameOf(*hero)) + ", not a walking frame";
     return std::nullopt;
 }

@@ -18,7 +18,9 @@
 #include "ShownMainForm.h"
 #include "ShownRemarks.h"
 #include "Spoken.h"
+#include "SpokenStatus.h"
 #include "StatusPanel.h"
+#include "ThingMarker.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>

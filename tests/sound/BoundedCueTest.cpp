@@ -5,13 +5,12 @@
 
 #include "SdlCuePlayer.h"
 #include "StallingReader.h"
+#include "TempFolder.h"
 #include "WaveBytes.h"
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -36,21 +35,8 @@ long peakRssKb() {
     return usage.ru_maxrss;
 }
 
-class BoundedCues : public ::testing::Test {
+class BoundedCues : public mrkuz::test::TempFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "mrkuz-bounds-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    std::string cue(const std::string& name, const std::string& bytes) const {
-        writeFile(dir_ / name, bytes);
-        return (dir_ / name).string();
-    }
     // The text of the error opening `path` gives, or "" when it opens.
     static std::string refusal(SdlCuePlayer& player, const std::string& path) {
         try {
@@ -60,8 +46,6 @@ protected:
         }
         return "";
     }
-
-    fs::path dir_;
 };
 
 // Files whose sound would take far more memory than the file itself, or
@@ -91,7 +75,7 @@ TEST_P(OversizedCues, AreRefusedWithATextAndTheProgramStaysSmall) {
     EXPECT_FALSE(player.playing());
 
     // The player goes on as before.
-    player.openFile(cue("1.wav", toneWave({.seconds = 0.2})));
+    player.openFile(file("1.wav", toneWave({.seconds = 0.2})));
     player.play();
     EXPECT_TRUE(player.playing());
 }
@@ -123,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BoundedCues, ASoundOfLessThanAMinuteAtALowRatePlays) {
     SdlCuePlayer player;
-    player.openFile(cue("3.wav", mrkuz::test::pcmWave(8000, 1, 8, 8000 * 50)));
+    player.openFile(file("3.wav", mrkuz::test::pcmWave(8000, 1, 8, 8000 * 50)));
     player.play();
     EXPECT_TRUE(player.playing());
 }
@@ -136,8 +120,8 @@ TEST_F(BoundedCues, AFileThatDoesNotArriveInTimeIsRefusedAndThePlayerGoesOn) {
     settings.reader = reader;
     settings.readDeadline = 100ms;
     SdlCuePlayer player(settings);
-    const std::string slow = cue("slow-5.wav", toneWave({.seconds = 0.2}));
-    const std::string good = cue("5.wav", toneWave({.seconds = 0.2}));
+    const std::string slow = file("slow-5.wav", toneWave({.seconds = 0.2}));
+    const std::string good = file("5.wav", toneWave({.seconds = 0.2}));
 
     player.openFile(good);
     player.play();
@@ -207,7 +191,7 @@ TEST_F(BoundedCues, AMutedPlayerStillOpensAndChecksEveryFile) {
     SdlCuePlayer player;
     player.setVolume(0);
     EXPECT_NE(refusal(player, (dir_ / "missing.wav").string()), "");
-    player.openFile(cue("4.wav", toneWave({.seconds = 0.2})));
+    player.openFile(file("4.wav", toneWave({.seconds = 0.2})));
     player.play();
     EXPECT_TRUE(player.playing());
     player.setVolume(100);
@@ -243,7 +227,7 @@ TEST_F(IdleOutput, ACuePlaysFromItsBeginningAfterMinutesOfSilenceClosedTheOutput
     ASSERT_TRUE(player.waitForOutput(10s));
     ASSERT_TRUE(player.outputOpen()) << "no dummy output";
 
-    const std::string path = cue("1.wav", toneWave({.rate = 44100, .seconds = 0.1}));
+    const std::string path = file("1.wav", toneWave({.rate = 44100, .seconds = 0.1}));
     player.openFile(path);
     player.play();
     ASSERT_TRUE(eventually([&] { return !player.playing(); }));
@@ -274,7 +258,7 @@ TEST_F(IdleOutput, TheOutputStaysOpenWhileACueSoundsHoweverLateTheClock) {
     player.prepareOutput();
     ASSERT_TRUE(player.waitForOutput(10s));
     ASSERT_TRUE(player.outputOpen());
-    player.openFile(cue("2.wav", toneWave({.seconds = 2.0})));
+    player.openFile(file("2.wav", toneWave({.seconds = 2.0})));
     player.play();
     advance(10min);
     player.checkIdle();

@@ -2,6 +2,7 @@
 
 #include "SdlCuePlayer.h"
 
+#include "TempFolder.h"
 #include "WaveBytes.h"
 
 #include <cerrno>
@@ -30,34 +31,11 @@ namespace {
 
 // A fresh folder of cue files for each test. Tests construct their own
 // player so that a forked child never inherits a running audio thread.
-class SoundFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "mrkuz-sound-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-        dir_ = pattern;
-    }
-
-    void TearDown() override {
-        // Put permissions back so that everything can be removed.
-        std::error_code ignored;
-        for (const auto& entry : fs::recursive_directory_iterator(dir_, ignored)) {
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        }
-        fs::remove_all(dir_, ignored);
-    }
-
-    std::string cue(const std::string& name, const std::string& bytes) const {
-        writeFile(dir_ / name, bytes);
-        return (dir_ / name).string();
-    }
-
-    fs::path dir_;
-};
+class SoundFolder : public mrkuz::test::TempFolderTest {};
 
 TEST_F(SoundFolder, OpeningACueDoesNotStartItButPlayDoes) {
     SdlCuePlayer player;
-    player.openFile(cue("1.wav", toneWave()));
+    player.openFile(file("1.wav", toneWave()));
     EXPECT_FALSE(player.playing());
     player.play();
     EXPECT_TRUE(player.playing());
@@ -65,11 +43,11 @@ TEST_F(SoundFolder, OpeningACueDoesNotStartItButPlayDoes) {
 
 TEST_F(SoundFolder, OpeningTheNextCueSilencesTheOneStillSoundingAndPlayStartsTheNewOne) {
     SdlCuePlayer player;
-    player.openFile(cue("9.wav", toneWave({.frequency = 330.0})));
+    player.openFile(file("9.wav", toneWave({.frequency = 330.0})));
     player.play();
     ASSERT_TRUE(player.playing());
 
-    player.openFile(cue("20.wav", toneWave({.frequency = 220.0})));
+    player.openFile(file("20.wav", toneWave({.frequency = 220.0})));
     EXPECT_FALSE(player.playing());
     player.play();
     EXPECT_TRUE(player.playing());
@@ -77,7 +55,7 @@ TEST_F(SoundFolder, OpeningTheNextCueSilencesTheOneStillSoundingAndPlayStartsThe
 
 TEST_F(SoundFolder, PlayingTheSameCueAgainWhileItSoundsKeepsItSounding) {
     SdlCuePlayer player;
-    const std::string path = cue("1.wav", toneWave());
+    const std::string path = file("1.wav", toneWave());
     for (int request = 0; request < 3; ++request) {
         player.openFile(path);
         player.play();
@@ -105,7 +83,7 @@ class PlayableFiles : public SoundFolder, public ::testing::WithParamInterface<P
 
 TEST_P(PlayableFiles, OpenAndPlay) {
     SdlCuePlayer player;
-    ASSERT_NO_THROW(player.openFile(cue("5.wav", GetParam().bytes())));
+    ASSERT_NO_THROW(player.openFile(file("5.wav", GetParam().bytes())));
     player.play();
     EXPECT_TRUE(player.playing());
 }
@@ -139,7 +117,7 @@ class BadFiles : public SoundFolder, public ::testing::WithParamInterface<BadFil
 
 TEST_P(BadFiles, AreRefusedWithATextAndLeaveThePlayerSilent) {
     SdlCuePlayer player;
-    player.openFile(cue("21.wav", toneWave()));
+    player.openFile(file("21.wav", toneWave()));
     player.play();
     ASSERT_TRUE(player.playing());
 
@@ -156,7 +134,7 @@ TEST_P(BadFiles, AreRefusedWithATextAndLeaveThePlayerSilent) {
     EXPECT_NO_THROW(player.play());
     EXPECT_FALSE(player.playing()) << "something stayed loaded after the failed open";
 
-    player.openFile(cue("1.wav", toneWave()));
+    player.openFile(file("1.wav", toneWave()));
     player.play();
     EXPECT_TRUE(player.playing());
 }
@@ -215,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SoundFolder, ACueDeletedAfterItPlayedFailsTheNextTimeItIsAskedFor) {
     SdlCuePlayer player;
-    const std::string path = cue("12.wav", toneWave());
+    const std::string path = file("12.wav", toneWave());
     player.openFile(path);
     player.play();
     ASSERT_TRUE(player.playing());
@@ -233,8 +211,8 @@ TEST_F(SoundFolder, ACueDeletedAfterItPlayedFailsTheNextTimeItIsAskedFor) {
 // Root reads a file whatever its mode says, so the attempt is made by a
 // child process that gives up root first (to "nobody") when it has it.
 TEST_F(SoundFolder, ACueWithoutReadPermissionIsRefusedWithAText) {
-    const std::string readable = cue("4.wav", toneWave());
-    const std::string locked = cue("5.wav", toneWave());
+    const std::string readable = file("4.wav", toneWave());
+    const std::string locked = file("5.wav", toneWave());
     fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(readable,
@@ -291,7 +269,7 @@ class GuideSounds : public SoundFolder {
 protected:
     void writeAll() {
         for (mrkuz::GuideSound g : mrkuz::kGuideSounds)
-            cue(std::string(mrkuz::guideFileName(g)), toneWave({.frequency = 880.0}));
+            file(std::string(mrkuz::guideFileName(g)), toneWave({.frequency = 880.0}));
     }
     std::string folder() const { return dir_.string() + "/"; }
 };
@@ -305,7 +283,7 @@ TEST_F(GuideSounds, ASoundToWalkByOpensTheOutputAndACueStillPlaysAsBeforeOverIt)
     EXPECT_TRUE(player.outputOpen());
     EXPECT_FALSE(player.playing()) << "the cue channel itself stays silent";
 
-    player.openFile(cue("1.wav", toneWave()));
+    player.openFile(file("1.wav", toneWave()));
     player.play();
     player.playGuide(mrkuz::GuideSound::Beacon, 1.0, 1.5);
     EXPECT_TRUE(player.playing());

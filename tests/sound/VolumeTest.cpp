@@ -3,10 +3,10 @@
 // the tests read back and measure.
 
 #include "SdlCuePlayer.h"
+#include "TempFolder.h"
 #include "WaveBytes.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -24,28 +24,20 @@ namespace fs = std::filesystem;
 using mrkuz::CueError;
 using mrkuz::SdlCuePlayer;
 using mrkuz::test::toneWave;
-using mrkuz::test::writeFile;
 
 namespace {
 
-class DiskOutput : public ::testing::Test {
+class DiskOutput : public mrkuz::test::TempFolderTest {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "mrkuz-volume-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-        dir_ = pattern;
+        TempFolderTest::SetUp();
         output_ = dir_ / "output.raw";
         // The disk driver reads its file's name when the output is opened.
         ::setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
 
     std::string cue(const std::string& name, double seconds) const {
-        writeFile(dir_ / name, toneWave({.seconds = seconds}));
-        return (dir_ / name).string();
+        return file(name, toneWave({.seconds = seconds}));
     }
 
     // Plays `path` at `percent` (set before the cue, or `whilePlaying` right
@@ -82,7 +74,6 @@ protected:
         return most;
     }
 
-    fs::path dir_;
     fs::path output_;
 };
 

@@ -25,6 +25,13 @@ public:
             throw CueError("cannot open " + cuePath(soundDir, cue));
     }
     void play() override { ++plays; }
+
+    // Forgets what it was asked for, keeping the cues it refuses.
+    void forget() {
+        soundDirs.clear();
+        cues.clear();
+        plays = 0;
+    }
 };
 
 } // namespace mrkuz::test

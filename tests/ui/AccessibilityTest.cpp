@@ -4,7 +4,9 @@
 #include "RecordingCuePlayer.h"
 #include "SceneView.h"
 #include "ShownMainForm.h"
+#include "SpokenStatus.h"
 #include "StatusPanel.h"
+#include "ThingMarker.h"
 
 #include <QAccessible>
 #include <QAction>

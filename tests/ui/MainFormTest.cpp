@@ -96,7 +96,8 @@ private slots:
         press(Qt::Key_Right);
         QCoreApplication::processEvents();
         QCOMPARE(state().heroX, 84);
-        const QRegion heroBoxes = QRegion(74, 398, 49, 81) + QRegion(84, 398, 49, 81);
+        const QRegion heroBoxes =
+            QRegion(QRect({74, 398}, kHeroBox)) + QRegion(QRect({84, 398}, kHeroBox));
         QVERIFY(!spy.painted.isEmpty());
         QCOMPARE(spy.painted - heroBoxes, QRegion());
         const QImage after = sceneImage();

@@ -177,8 +177,7 @@ private slots:
         QTest::addColumn<int>("tolerance"); // per channel
         QTest::newRow("an item, exactly")
             << ":/art/items/ImageKey.svg" << QSize(16, 16) << 1.0 << 0;
-        QTest::newRow("a frame at 2x, exactly")
-            << ":/art/hero/Image3.svg" << QSize(49, 81) << 2.0 << 0;
+        QTest::newRow("a frame at 2x, exactly") << ":/art/hero/Image3.svg" << kHeroBox << 2.0 << 0;
         QTest::newRow("the boss, with its gaps, exactly")
             << ":/art/scene/ImageBoss.svg" << QSize(745, 486) << 1.0 << 0;
         QTest::newRow("the house, in the window's 32 bits, exactly")
@@ -221,11 +220,10 @@ private slots:
         game.Label1Click();
         const auto shown = picturesShownIn(game.state(), store);
         QCOMPARE(shown.front(), house.front());
-        const auto hero = std::find_if(shown.begin(), shown.end(), [](const auto& p) {
-            return index(p.first) >= index(Obj::Image1) && index(p.first) <= index(Obj::Image16);
-        });
+        const auto hero = std::find_if(shown.begin(), shown.end(),
+                                       [](const auto& p) { return isWalkingFrame(p.first); });
         QVERIFY(hero != shown.end());
-        QCOMPARE(hero->second, QSize(49, 81));
+        QCOMPARE(hero->second, kHeroBox);
         for (const auto& [picture, size] : shown)
             QVERIFY2(picture != Obj::ImageBoss && picture != Obj::ImageKoniec,
                      "an ending's picture in a game just started");

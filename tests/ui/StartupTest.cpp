@@ -13,11 +13,42 @@
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
+#include <cstdio>
 #include <memory>
 #include <unistd.h>
 
 using namespace mrkuz;
+
+namespace {
+
+// What the program writes on its standard error while this lives.
+class StandardError {
+public:
+    StandardError() {
+        if (!file_.open())
+            qFatal("no file for the standard error");
+        std::fflush(stderr);
+        ::dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~StandardError() {
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QString text() const {
+        std::fflush(stderr);
+        QFile written(file_.fileName());
+        return written.open(QIODevice::ReadOnly) ? QString::fromUtf8(written.readAll()) : QString();
+    }
+
+private:
+    int saved_ = ::dup(STDERR_FILENO);
+    QTemporaryFile file_;
+};
+
+} // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -38,7 +69,10 @@ private slots:
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         QCOMPARE(settingsFile(), config.path() + QStringLiteral("/mrkuz/mrkuz.ini"));
     }
-    void init() { QFile::remove(file()); }
+    void init() {
+        QFile::remove(file());
+        QDir(file()).removeRecursively(); // a folder a failed test left where the file goes
+    }
 
     void theCommandLineIsReadIntoOptionsOrAnExit_data() {
         QTest::addColumn<QStringList>("args");
@@ -249,13 +283,13 @@ private slots:
         s.beacon = true;
         s.windowPlace = QPoint(120, 80);
         s.language = QStringLiteral("en");
-        QVERIFY(saveSettings(s, file()));
+        QCOMPARE(saveSettings(s, file()), QString());
         QCOMPARE(loadSettings(file()), s);
         s.windowPlace.reset();
-        QVERIFY(saveSettings(s, file()));
+        QCOMPARE(saveSettings(s, file()), QString());
         QCOMPARE(loadSettings(file()), s);
         s.viewPercent = kLargestView; // "Największy"
-        QVERIFY(saveSettings(s, file()));
+        QCOMPARE(saveSettings(s, file()), QString());
         QCOMPARE(loadSettings(file()), s);
     }
 
@@ -269,7 +303,7 @@ private slots:
     void aKeptPlaceOnNoScreenIsForgotten() {
         Settings s;
         s.windowPlace = QPoint(-5000, 9000);
-        QVERIFY(saveSettings(s, file()));
+        QCOMPARE(saveSettings(s, file()), QString());
         {
             Program p;
             p.keepSettings({}, file());
@@ -302,7 +336,7 @@ private slots:
         // And the next save writes a good file over it.
         Settings s;
         s.viewPercent = 150;
-        QVERIFY(saveSettings(s, file()));
+        QCOMPARE(saveSettings(s, file()), QString());
         QCOMPARE(loadSettings(file()), s);
     }
 
@@ -358,7 +392,7 @@ private slots:
         QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                                 QFileDevice::FileModificationTime));
         old.close();
-        QVERIFY(saveSettings(Settings(), file()));
+        QCOMPARE(saveSettings(Settings(), file()), QString());
         QCOMPARE(QDir(config.filePath(QStringLiteral("mrkuz"))).entryList(QDir::Files),
                  (QStringList{"mrkuz.ini", QFileInfo(alive).fileName(),
                               QFileInfo(alive).fileName() + ".lock", "mrkuz.ini.Xy34Zw"}));
@@ -369,21 +403,22 @@ private slots:
     void aFolderWhereTheFileShouldBeIsNoCrash() {
         QDir().mkpath(file());
         QCOMPARE(loadSettings(file()), Settings());
-        QVERIFY(!saveSettings(Settings(), file()));
+        QCOMPARE(saveSettings(Settings(), file()),
+                 QStringLiteral("a folder of that name is in the way"));
         QDir(file()).removeRecursively();
     }
 
     void savingReplacesTheFileInOneStep() {
         Settings s;
         s.viewPercent = 200;
-        QVERIFY(saveSettings(s, file()));
+        QCOMPARE(saveSettings(s, file()), QString());
         // A second name for the old file: writing in place would change it too.
         const QString old = config.filePath(QStringLiteral("old.ini"));
         QFile::remove(old);
         QCOMPARE(::link(QFile::encodeName(file()).constData(), QFile::encodeName(old).constData()),
                  0);
         s.viewPercent = 300;
-        QVERIFY(saveSettings(s, file()));
+        QCOMPARE(saveSettings(s, file()), QString());
         QCOMPARE(loadSettings(old).viewPercent, 200);
         QCOMPARE(loadSettings(file()).viewPercent, 300);
         QCOMPARE(QDir(config.filePath(QStringLiteral("mrkuz"))).entryList(QDir::Files),
@@ -448,6 +483,44 @@ private slots:
             QCOMPARE(third.windows.MainForm.language(), ui::Language::Polish);
         }
         QCOMPARE(loadSettings(file()).language, QStringLiteral("en"));
+    }
+
+    // A save that fails (here a folder stands where the file goes) is told of
+    // once, however often it fails; nothing chosen meanwhile is lost: the
+    // next save that can write, or the game's closing, writes it all.
+    void aFailedSaveIsToldOfOnceAndNothingChosenIsLost() {
+        const StandardError told;
+        const QString failed =
+            QStringLiteral(
+                "mrkuz: cannot save the settings to %1 (a folder of that name is in the way); "
+                "the game keeps them and tries again at the next change and as it closes\n")
+                .arg(file());
+        {
+            QDir().mkpath(file());
+            Program p;
+            p.keepSettings({}, file());
+            p.setVolume(40);
+            p.setMuted(true);
+            p.setVolume(30);
+            QCOMPARE(told.text(), failed);
+            QDir(file()).removeRecursively();
+            p.setVolume(20);
+            QCOMPARE(loadSettings(file()).volume, 20);
+            QVERIFY(loadSettings(file()).muted); // chosen while the saves failed
+        }
+        {
+            Program p;
+            p.keepSettings({}, file());
+            QVERIFY(p.muted());
+            QFile::remove(file());
+            QDir().mkpath(file());
+            p.setMuted(false);
+            QDir(file()).removeRecursively();
+            QMetaObject::invokeMethod(qApp, "aboutToQuit");
+        }
+        QCOMPARE(loadSettings(file()).muted, false);
+        QCOMPARE(loadSettings(file()).volume, 20);
+        QCOMPARE(told.text(), failed + failed); // once in each run
     }
 
     void theSoundSettingsAreKept() {

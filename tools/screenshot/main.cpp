@@ -7,6 +7,7 @@
 #include "ErrorBox.h"
 #include "EventPlayer.h"
 #include "MainForm.h"
+#include "RecordingCuePlayer.h"
 #include "Script.h"
 
 #include <QApplication>
@@ -18,12 +19,6 @@
 #include <string>
 
 namespace {
-
-class Silence final : public mrkuz::CuePlayer {
-public:
-    void open(std::string_view, mrkuz::Cue) override {}
-    void play() override {}
-};
 
 class NoBox final : public mrkuz::ui::ErrorReporter {
 public:
@@ -38,9 +33,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: mrkuz-screenshot OUT.png < script\n";
         return 2;
     }
-    Silence silence;
+    mrkuz::test::RecordingCuePlayer sound;
     NoBox noBox;
-    mrkuz::ui::TMainForm form(silence, noBox, "SOUND/");
+    mrkuz::ui::TMainForm form(sound, noBox, "SOUND/");
     form.show();
     for (QDeadlineTimer shown(5000); !form.windowHandle()->isExposed() && !shown.hasExpired();)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

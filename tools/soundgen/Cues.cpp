@@ -586,58 +586,58 @@ Signal cueBossGrumble() {
 
 } // namespace
 
-Signal cue(int number) {
-    switch (number) {
-    case 0:
+Signal cue(Cue cue) {
+    switch (cue) {
+    case Cue::GameWon:
         return cueWinningFanfare();
-    case 1:
+    case Cue::Hint:
         return cueHintSparkle();
-    case 2:
+    case Cue::DiskTaken:
         return cueItemChime();
-    case 3:
+    case Cue::ComputerWorks:
         return cueComputerWorks();
-    case 4:
+    case Cue::LetterRead:
         return cuePaperRustle();
-    case 5:
+    case Cue::LampTaken:
         return cueFoundIt();
-    case 6:
+    case Cue::Washed:
         return cueToiletFlush();
-    case 7:
+    case Cue::DarkDoor:
         return cueBlockedDoor();
-    case 8:
+    case Cue::ClockTaken:
         return cueClock();
-    case 9:
+    case Cue::BombNoticed:
         return cueFuseHiss();
-    case 10:
+    case Cue::BreakfastServed:
         return cueAppetising();
-    case 11:
+    case Cue::KettleWanted:
         return cueQuestion();
-    case 12:
+    case Cue::KettleFound:
         return cueKettle();
-    case 13:
+    case Cue::BreakfastEaten:
         return cueMunch();
-    case 14:
+    case Cue::ThingsMissing:
         return cueHurriedHmm();
-    case 15:
+    case Cue::AllPacked:
         return cueConfident();
-    case 16:
+    case Cue::BriefcaseTaken:
         return cueBriefcase();
-    case 17:
+    case Cue::Congratulation:
         return cueCongratulation();
-    case 18:
+    case Cue::KeyTaken:
         return cueKeys();
-    case 19:
+    case Cue::UmbrellaTaken:
         return cueUmbrella();
-    case 20:
+    case Cue::NoKey:
         return cueOhNo();
-    case 21:
+    case Cue::Restart:
         return cueStartTune();
-    case 22:
+    case Cue::Explosion:
         return cueBoom();
-    case 23:
+    case Cue::Boss:
         return cueBossGrumble();
     }
-    throw std::out_of_range("no cue " + std::to_string(number));
+    throw std::out_of_range("no cue " + std::to_string(numberOf(cue)));
 }
 
 } // namespace mrkuz::soundgen

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Cue.h"
 #include "Synth.h"
 
 namespace mrkuz::soundgen {
 
-// The finished sound of cue `number` (0 to 23), ready to be written out.
-Signal cue(int number);
+// The finished sound of `cue`, ready to be written out.
+Signal cue(Cue cue);
 
 } // namespace mrkuz::soundgen

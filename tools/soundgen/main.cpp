@@ -1,6 +1,6 @@
-// mrkuz-soundgen OUTDIR: synthesises the game's 24 sound cues and writes them
-// as OUTDIR/0.wav ... OUTDIR/23.wav, and the sounds to walk by as
-// OUTDIR/guide-*.wav.
+// mrkuz-soundgen OUTDIR: synthesises the game's sound cues and writes each
+// into OUTDIR under the file name the player looks for (Cue.h), and the
+// sounds to walk by as OUTDIR/guide-*.wav (GuideSound.h).
 
 #include "Cue.h"
 #include "Cues.h"
@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "mrkuz-soundgen: cannot write %s\n", path.c_str());
         return static_cast<bool>(out);
     };
-    for (int number = 0; number < mrkuz::kCueCount; ++number)
-        if (!write(dir / (std::to_string(number) + ".wav"), mrkuz::soundgen::cue(number)))
+    for (mrkuz::Cue cue : mrkuz::kAllCues)
+        if (!write(dir / mrkuz::cueFileName(cue), mrkuz::soundgen::cue(cue)))
             return 1;
     for (mrkuz::GuideSound sound : mrkuz::kGuideSounds)
         if (!write(dir / std::string(mrkuz::guideFileName(sound)),

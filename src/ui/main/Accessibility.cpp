@@ -4,6 +4,7 @@
 #include "SceneView.h"
 #include "Spoken.h"
 #include "StatusPanel.h"
+#include "ThingMarker.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "Layout.h"
-#include "Pictures.h"
-
 #include <QWidget>
-#include <vector>
 
 namespace mrkuz::ui {
 
@@ -27,68 +23,6 @@ signals:
 
 private:
     QString text_;
-};
-
-// An empty box over a picture of the status bar (an inventory slot or a
-// status icon) that tells screen readers what the picture shows.
-class ThingMarker : public QWidget {
-    Q_OBJECT
-public:
-    ThingMarker(const Control& control, QWidget* statusBar);
-    const Control& control() const { return control_; }
-
-private:
-    Control control_;
-};
-
-// What screen readers hear of the game beside what they read off the
-// controls: every remark as the status text shows it (a remark made again
-// word for word by a step or the clock only once), the hero's new place when
-// he changes storey or goes into or out of the bathroom, what a step has
-// brought him to, where a new item lies, the last minute running out, the
-// endings in plain words, and on demand the time left (T), what the hero
-// carries (E), where he is (G) and what to do next (C).
-class SpokenStatus {
-public:
-    // What brought the change that is shown next.
-    enum class Cause {
-        Other,
-        Step,  // a key the rules act on: an arrow or Space
-        Clock, // the clock's tick
-        Start, // START
-    };
-
-    SpokenStatus(StatusPanel* statusBar, const PictureStore& pictures, const GameState& state);
-
-    // Tells what the next showChanges() follows; `key` is the virtual key of a step.
-    void expect(Cause cause, int key = 0) {
-        cause_ = cause;
-        key_ = key;
-    }
-    void showChanges(const GameState& before, const GameState& now);
-
-    // Answers a key that asks for something; false for any other key.
-    bool answer(int virtualKey, const GameState& state);
-
-    // Names the status bar's pictures after what they show in `state`, in
-    // the language chosen now.
-    void mark(const GameState& state);
-
-    Announcer* announcer() const { return announcer_; }
-    const std::vector<ThingMarker*>& markers() const { return markers_; }
-
-private:
-    QString remarkSaid(const GameState& before, const GameState& now);
-    QString wallSaid(const GameState& before, const GameState& now);
-
-    const PictureStore& pictures_;
-    Cause cause_ = Cause::Other;
-    int key_ = 0;
-    QString lastRemark_; // the remark said last, until a step makes none
-    bool bumped_ = false;
-    bool won_ = false;
-    Announcer* announcer_;
-    std::vector<ThingMarker*> markers_;
 };
 
 } // namespace mrkuz::ui

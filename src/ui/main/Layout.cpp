@@ -6,7 +6,7 @@ namespace mrkuz::ui {
 
 namespace {
 using enum Obj;
-using D = Display;
+using D = PictureDisplay;
 
 // The walking frames only hold pictures for the hero and are never shown;
 // they keep their places in the layer order all the same.
@@ -42,7 +42,7 @@ constexpr std::array kScene{
     Control{ImageTeczka, {295, 417, 64, 62}, D::AutoSized},
     Control{ImageDanie, {240, 298, 95, 27}, D::Stretched},
     Control{ImageCzajnik, {664, 315, 35, 30}, D::Stretched},
-    Control{ImageKuz, {74, 398, 49, 81}, D::Stretched, true},
+    Control{ImageKuz, {{74, 398}, kHeroBox}, D::Stretched, true},
     Control{ImageDead, {116, 392, 89, 73}, D::Stretched},
     Control{ImageBoss, {0, 0, 745, 486}, D::Stretched, true},
 };

@@ -13,8 +13,11 @@ inline constexpr QSize kSceneSize{745, 486};
 inline constexpr QSize kStatusBarSize{745, 40};
 inline constexpr QSize kClientSize{745, 526};
 inline constexpr QPoint kWindowPlace{29, 4};
+// The hero's box: every walking frame is pressed into it.
+inline constexpr QSize kHeroBox{49, 81};
 
-enum class Display {
+// How a picture control shows its picture.
+enum class PictureDisplay {
     Stretched, // the picture is scaled into the control's box
     AutoSized, // the control takes the picture's own size, keeping its top-left corner
 };
@@ -24,7 +27,7 @@ enum class Display {
 struct Control {
     Obj obj;
     QRect box;
-    Display display;
+    PictureDisplay display;
     bool carriesMenu = false;
 };
 

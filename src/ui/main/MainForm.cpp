@@ -10,6 +10,7 @@
 #include "Picture.h"
 #include "SceneView.h"
 #include "ShownRemarks.h"
+#include "SpokenStatus.h"
 #include "StatusPanel.h"
 
 #include <QAccessible>

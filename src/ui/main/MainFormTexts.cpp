@@ -1,8 +1,8 @@
 // The main window's texts in the language the player chose: the menus'
 // captions, and the choice of language itself (Widok, "Język / Language").
-#include "Announcer.h"
 #include "MainForm.h"
 #include "PauseOverlay.h"
+#include "SpokenStatus.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>

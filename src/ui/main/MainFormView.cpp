@@ -516,7 +516,7 @@ void TMainForm::openContextMenuAtHero() {
         return;
     const GameState& now = game_.state();
     const QPoint hero =
-        scene_->geometry().topLeft() + QPoint(now.heroX, now.heroTop) + QPoint(49 / 2, 81 / 2);
+        scene_->geometry().topLeft() + QRect(QPoint(now.heroX, now.heroTop), kHeroBox).center();
     popupMenu1_->popup(clientToGlobal(hero));
 }
 

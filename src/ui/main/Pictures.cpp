@@ -16,8 +16,6 @@ namespace mrkuz::ui {
 
 namespace {
 
-constexpr QSize kHeroBox{49, 81};
-
 // The slots hold copies of these pictures, each at the slot's own size.
 constexpr std::pair<Obj, Obj> kSlotItems[] = {
     {Obj::ImageTemp, Obj::ImageDisk},     {Obj::ImageTemp2, Obj::ImageList},
@@ -170,12 +168,10 @@ std::vector<std::pair<Obj, QSize>> picturesOfTheWindow(const PictureStore& pictu
     std::vector<std::pair<Obj, QSize>> list;
     const auto sizeFor = [&](const Control& c, Obj picture) {
         const QSize own = pictures.ownSize(picture);
-        return c.display == Display::AutoSized && own.isValid() ? own : c.box.size();
+        return c.display == PictureDisplay::AutoSized && own.isValid() ? own : c.box.size();
     };
     for (const Control& c : sceneLayers()) {
-        const bool frame =
-            index(c.obj) >= index(Obj::Image1) && index(c.obj) <= index(Obj::Image16);
-        if (frame)
+        if (isWalkingFrame(c.obj))
             list.emplace_back(c.obj, kHeroBox);
         else if (ownPicture(c.obj))
             list.emplace_back(c.obj, sizeFor(c, c.obj));
@@ -234,7 +230,7 @@ ControlView viewOf(const Control& control, const GameState& state, const Picture
     view.rect = control.box;
     if (control.obj == Obj::ImageKuz)
         view.rect.moveTopLeft({state.heroX, state.heroTop});
-    if (control.display == Display::AutoSized && view.picture) {
+    if (control.display == PictureDisplay::AutoSized && view.picture) {
         const QSize own = pictures.ownSize(*view.picture);
         if (own.width() > 0 && own.height() > 0)
             view.rect.setSize(own);
