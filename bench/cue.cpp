@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     }
     const std::string path = argv[1];
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    mrkuz::SdlCuePlayer::Settings settings;
+    mrkuz::SdlCuePlayer::Setup settings;
     settings.idleClose = std::chrono::hours(1);
     mrkuz::SdlCuePlayer player(settings);
     player.prepareOutput();

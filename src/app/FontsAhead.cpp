@@ -1,7 +1,8 @@
 #include "FontsAhead.h"
 
+#include "Threads.h"
+
 #include <fontconfig/fontconfig.h>
-#include <system_error>
 
 namespace mrkuz {
 
@@ -9,11 +10,8 @@ namespace mrkuz {
 // once; a second caller that comes while it is being built gets its own copy
 // built and then dropped, so nothing is lost by starting early.
 FontsAhead::FontsAhead() {
-    try {
-        loader_ = std::thread([] { FcInit(); });
-    } catch (const std::system_error&) {
-        // No thread to be had: the toolkit reads the configuration itself.
-    }
+    // Without a thread to be had, the toolkit reads the configuration itself.
+    loader_ = startThread("font-config", [] { FcInit(); });
 }
 
 FontsAhead::~FontsAhead() {

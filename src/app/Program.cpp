@@ -63,8 +63,8 @@ Program::Program() : windows(sound, errorBox, soundDir()) {
     // are opened.
     auto& form = windows.MainForm;
     QObject::connect(&form, &ui::TMainForm::soundChanged, &form,
-                     [this, &form] { sound.setVolume(form.muted() ? 0 : form.volumePercent()); });
-    sound.setVolume(form.muted() ? 0 : form.volumePercent());
+                     [this, &form] { sound.setVolume(form.outputPercent()); });
+    sound.setVolume(form.outputPercent());
     QObject::connect(&gamepad, &input::Gamepad::startPressed, &form, &ui::TMainForm::Label1Click);
     form.setGuidePlayer(guideSounds);
     // The sounds to walk by are read the first time the guide is turned on.

@@ -1,5 +1,7 @@
 #include "StartupGuards.h"
 
+#include "Threads.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSemaphore>
@@ -14,7 +16,6 @@
 #include <mutex>
 #include <pthread.h>
 #include <sys/resource.h>
-#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -61,14 +62,13 @@ int threadsToBeHad(int wanted) {
     bool done = false;
     std::vector<std::thread> started;
     for (int i = 0; i < wanted; ++i) {
-        try {
-            started.emplace_back([&] {
-                std::unique_lock held(lock);
-                go.wait(held, [&] { return done; });
-            });
-        } catch (const std::system_error&) {
+        std::thread probe = startThread("thread-probe", [&] {
+            std::unique_lock held(lock);
+            go.wait(held, [&] { return done; });
+        });
+        if (!probe.joinable())
             break;
-        }
+        started.push_back(std::move(probe));
     }
     {
         const std::lock_guard guard(lock);

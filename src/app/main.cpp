@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "Display.h"
 #include "FontsAhead.h"
+#include "LargeBlocks.h"
 #include "Program.h"
 #include "QuitSignals.h"
 #include "ScaleFactors.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         std::fputs(commandLine.error.toLocal8Bit().constData(), stderr);
         return commandLine.exitCode;
     }
+    mrkuz::keepLargeBlocksApart();
     mrkuz::guardDescriptors();
     if (!mrkuz::guardThreads())
         return 1;
@@ -69,8 +71,6 @@ int main(int argc, char** argv) {
         mrkuz::doWithoutTheSessionBus();
     }
 
-    mrkuz::FontsAhead fonts;
-
     // On X11 the window's updates are small (a step, a second of the time
     // bar): sent through the connection they cost next to nothing, while
     // Qt's shared-memory path wakes its event reader, and then the window
@@ -78,6 +78,10 @@ int main(int argc, char** argv) {
     // included. The player's own setting of the variable wins.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+
+    // The environment is complete by now: the font thread reads it, and no
+    // variable may change while another thread reads them.
+    mrkuz::FontsAhead fonts;
     std::optional<QApplication> app;
     {
         const mrkuz::ToolkitStart starting;

@@ -2,6 +2,7 @@
 
 #include "InputDeviceWatch.h"
 #include "SdlLibrary.h"
+#include "SdlSubsystems.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,7 +76,7 @@ Gamepad::~Gamepad() {
         return;
     for (auto& [id, controller] : controllers_)
         sdl_->GameControllerClose(controller);
-    sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sdl::stopSubsystem(*sdl_, sdl::Subsystem::GameControllers);
 }
 
 void Gamepad::watch() {
@@ -113,7 +114,7 @@ bool Gamepad::start() {
             loadWait_.start();
         return false;
     }
-    if (sdl_->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    if (!sdl::startSubsystem(*sdl_, sdl::Subsystem::GameControllers)) {
         failed_ = true;
         return false;
     }

@@ -31,9 +31,12 @@ class InputDeviceWatch;
 // Controllers can come and go while the program runs. With none attached it
 // costs nothing: it looks for one only when the system's input devices
 // change (a watch on /dev/input, see InputDeviceWatch); only while one is
-// attached does it read the controllers, at kPollMs. SDL itself (some
-// thirty libraries) is loaded only once a controller is there, and on a
-// thread of its own: the window never waits for it.
+// attached does it read the controllers, at kPollMs. These timers are its
+// own: a paused game stops its clock, not the controllers (START ends the
+// pause). SDL itself (some thirty libraries) is loaded only once a
+// controller is there, and on a thread of its own: the window never waits
+// for it; its game controller subsystem is started and stopped through
+// src/sdl/SdlSubsystems, as the sound's audio is.
 class Gamepad : public QObject {
     Q_OBJECT
 public:

@@ -1,9 +1,10 @@
 #include "SdlLibrary.h"
 
+#include "Threads.h"
+
 #include <condition_variable>
 #include <dlfcn.h>
 #include <mutex>
-#include <system_error>
 #include <thread>
 
 namespace mrkuz::sdl {
@@ -64,6 +65,8 @@ Loaded load() {
     get(a.MixAudioFormat, "SDL_MixAudioFormat");
     get(a.InitSubSystem, "SDL_InitSubSystem");
     get(a.QuitSubSystem, "SDL_QuitSubSystem");
+    get(a.AudioInit, "SDL_AudioInit");
+    get(a.AudioQuit, "SDL_AudioQuit");
     get(a.OpenAudioDevice, "SDL_OpenAudioDevice");
     get(a.CloseAudioDevice, "SDL_CloseAudioDevice");
     get(a.PauseAudioDevice, "SDL_PauseAudioDevice");
@@ -137,14 +140,15 @@ const Api* apiWithin(std::chrono::milliseconds limit, std::string* whyNot) {
     Loading& l = loading();
     std::unique_lock held(l.lock);
     if (l.state == Loading::State::NotStarted) {
-        try {
-            std::thread([&l] { l.run(); }).detach();
-            l.state = Loading::State::Loading;
-        } catch (const std::system_error&) {
+        std::thread loader = startThread("sdl-loader", [&l] { l.run(); });
+        if (!loader.joinable()) {
             if (whyNot != nullptr)
                 *whyNot = "libSDL2-2.0.so.0 cannot be loaded: no thread to load it with";
             return nullptr;
         }
+        // Never joined: the library's start-up code may never end.
+        loader.detach();
+        l.state = Loading::State::Loading;
     }
     if (!l.done.wait_for(held, limit, [&] { return l.state == Loading::State::Done; })) {
         if (whyNot != nullptr)

@@ -24,8 +24,11 @@ struct Api {
     decltype(&::SDL_AudioStreamGet) AudioStreamGet;
     decltype(&::SDL_FreeAudioStream) FreeAudioStream;
     decltype(&::SDL_MixAudioFormat) MixAudioFormat;
+    // Only SdlSubsystems.cpp starts and stops subsystems.
     decltype(&::SDL_InitSubSystem) InitSubSystem;
     decltype(&::SDL_QuitSubSystem) QuitSubSystem;
+    decltype(&::SDL_AudioInit) AudioInit;
+    decltype(&::SDL_AudioQuit) AudioQuit;
     decltype(&::SDL_OpenAudioDevice) OpenAudioDevice;
     decltype(&::SDL_CloseAudioDevice) CloseAudioDevice;
     decltype(&::SDL_PauseAudioDevice) PauseAudioDevice;

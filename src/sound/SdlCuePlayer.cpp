@@ -2,6 +2,8 @@
 
 #include "GuideMixer.h"
 #include "SdlLibrary.h"
+#include "SdlSubsystems.h"
+#include "Threads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,7 +12,6 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -37,14 +38,6 @@ constexpr std::chrono::milliseconds kLongestRetry{16000};
 std::string lastSdlError(const sdl::Api& sdl) {
     const char* text = sdl.GetError();
     return text != nullptr && *text != '\0' ? std::string(text) : std::string("Unknown error code");
-}
-
-// SDL's audio subsystem is brought up, and devices are opened and closed,
-// by one thread at a time, whichever player's it is. Never destroyed: a
-// thread may still hold it while the program ends.
-std::mutex& sdlAudioLock() {
-    static auto* lock = new std::mutex;
-    return *lock;
 }
 
 // A cue converted to the output's format.
@@ -166,15 +159,15 @@ void SdlCuePlayer::Output::mix(void* self, Uint8* out, int length) {
 }
 
 SDL_AudioDeviceID SdlCuePlayer::Output::openDevice(std::string& driverName) {
-    const std::lock_guard audio(sdlAudioLock());
     lib = sdl::api();
     if (lib == nullptr)
         return 0;
     if (!subsystemUp) {
-        if (lib->InitSubSystem(SDL_INIT_AUDIO) != 0)
+        if (!sdl::startSubsystem(*lib, sdl::Subsystem::Audio))
             return 0;
         subsystemUp = true;
     }
+    std::unique_lock audio(sdl::audioLock());
     SDL_AudioSpec want{};
     want.freq = kFrequency;
     want.format = kFormat;
@@ -186,6 +179,7 @@ SDL_AudioDeviceID SdlCuePlayer::Output::openDevice(std::string& driverName) {
     const SDL_AudioDeviceID opened = lib->OpenAudioDevice(nullptr, 0, &want, &have, 0);
     const char* name = lib->GetCurrentAudioDriver();
     driverName = name != nullptr ? name : "";
+    audio.unlock();
     if (opened == 0)
         quitSubsystem();
     return opened;
@@ -193,13 +187,15 @@ SDL_AudioDeviceID SdlCuePlayer::Output::openDevice(std::string& driverName) {
 
 bool SdlCuePlayer::Output::lost(SDL_AudioDeviceID open) {
     // SDL stops a device whose server or card went away.
-    const std::lock_guard audio(sdlAudioLock());
+    const std::lock_guard audio(sdl::audioLock());
     return lib->GetAudioDeviceStatus(open) == SDL_AUDIO_STOPPED;
 }
 
 void SdlCuePlayer::Output::closeDevice(SDL_AudioDeviceID closing, bool andSubsystem) {
-    const std::lock_guard audio(sdlAudioLock());
-    lib->CloseAudioDevice(closing);
+    {
+        const std::lock_guard audio(sdl::audioLock());
+        lib->CloseAudioDevice(closing);
+    }
     if (andSubsystem)
         quitSubsystem();
 }
@@ -208,7 +204,7 @@ void SdlCuePlayer::Output::quitSubsystem() {
     // SDL's ALSA driver looks for new cards ten times a second for as long
     // as the subsystem is up; no output at all needs no subsystem either.
     if (subsystemUp) {
-        lib->QuitSubSystem(SDL_INIT_AUDIO);
+        sdl::stopSubsystem(*lib, sdl::Subsystem::Audio);
         subsystemUp = false;
     }
 }
@@ -226,6 +222,14 @@ void SdlCuePlayer::Output::run() {
             const SDL_AudioDeviceID opened = openDevice(name);
             held.lock();
             tried = true;
+            if (quit) {
+                // The player went while the output opened.
+                if (opened != 0) {
+                    device = Device::Open;
+                    id = opened;
+                }
+                break;
+            }
             if (opened == 0) {
                 device = Device::Missing;
                 retryAt = clock() + retryAfter;
@@ -253,6 +257,8 @@ void SdlCuePlayer::Output::run() {
             held.unlock();
             const bool gone = lost(open);
             held.lock();
+            if (quit)
+                break;
             if (gone) {
                 // Closed with its driver, so that the next open finds the
                 // server anew; a cue still to be heard opens it at once.
@@ -262,6 +268,8 @@ void SdlCuePlayer::Output::run() {
                 closeDevice(open, true);
                 held.lock();
                 device = Device::Closed;
+                if (quit)
+                    break;
                 wantOpen = wantOpen || sounding();
                 if (wantOpen)
                     askedAt = clock();
@@ -363,19 +371,19 @@ struct SdlCuePlayer::Reading {
     }
 };
 
-SdlCuePlayer::SdlCuePlayer() : SdlCuePlayer(Settings{}) {}
+SdlCuePlayer::SdlCuePlayer() : SdlCuePlayer(Setup{}) {}
 
-SdlCuePlayer::SdlCuePlayer(Settings settings)
-    : settings_(std::move(settings)), output_(std::make_shared<Output>()),
+SdlCuePlayer::SdlCuePlayer(Setup setup)
+    : setup_(std::move(setup)), output_(std::make_shared<Output>()),
       reading_(std::make_shared<Reading>()) {
-    if (!settings_.reader)
-        settings_.reader = systemCueFileReader();
-    if (!settings_.clock)
-        settings_.clock = [] { return Clock::now(); };
-    output_->clock = settings_.clock;
-    output_->idleClose = settings_.idleClose;
-    output_->lateStart = settings_.lateStart;
-    reading_->reader = settings_.reader;
+    if (!setup_.reader)
+        setup_.reader = systemCueFileReader();
+    if (!setup_.clock)
+        setup_.clock = [] { return Clock::now(); };
+    output_->clock = setup_.clock;
+    output_->idleClose = setup_.idleClose;
+    output_->lateStart = setup_.lateStart;
+    reading_->reader = setup_.reader;
 }
 
 SdlCuePlayer::~SdlCuePlayer() {
@@ -386,6 +394,9 @@ SdlCuePlayer::~SdlCuePlayer() {
         const std::lock_guard guard(o.lock);
         o.quit = true;
         idle = o.device == Output::Device::Closed || o.device == Output::Device::Missing;
+        // The player's clock may go with the player; a thread left to close
+        // the output goes by the steady one.
+        o.clock = [] { return Clock::now(); };
     }
     o.changed.notify_all();
     if (o.thread.joinable()) {
@@ -407,9 +418,10 @@ void SdlCuePlayer::prepareOutput() {
         if (o.tried)
             return; // no thread could be had for it: the game goes on silent
         o.wantOpen = true;
-        try {
-            o.thread = std::thread([output = output_] { output->run(); });
-        } catch (const std::system_error& error) {
+        std::string whyNot;
+        o.thread = startThread(
+            "sound-output", [output = output_] { output->run(); }, &whyNot);
+        if (!o.thread.joinable()) {
             o.tried = true;
             o.wantOpen = false;
             o.device = Output::Device::Missing;
@@ -417,7 +429,7 @@ void SdlCuePlayer::prepareOutput() {
             std::fprintf(stderr,
                          "mrkuz: no thread for the sound output (%s); the game goes on "
                          "without sound\n",
-                         error.what());
+                         whyNot.c_str());
         }
     }
 }
@@ -443,13 +455,13 @@ void SdlCuePlayer::openFile(const std::string& path) {
     // waiting its full time, it is not waited for again.
     std::string whyNot;
     const sdl::Api* sdl = sdl::apiWithin(
-        libraryLate_ ? std::chrono::milliseconds(0) : settings_.libraryDeadline, &whyNot);
+        libraryLate_ ? std::chrono::milliseconds(0) : setup_.libraryDeadline, &whyNot);
     if (sdl == nullptr) {
         libraryLate_ = !sdl::loaded();
         throw CueError(whyNot);
     }
     std::shared_ptr<const Sound> sound =
-        decode(*sdl, path, readFile(path), settings_.soundBudgetSeconds);
+        decode(*sdl, path, readFile(path), setup_.soundBudgetSeconds);
     const std::lock_guard guard(o.lock);
     o.sound = std::move(sound);
 }
@@ -458,29 +470,28 @@ CueBytes SdlCuePlayer::readFile(const std::string& path) {
     Reading& r = *reading_;
     // Usually the file is in the page cache and comes at once, here; only
     // when it has to be waited for does a thread of its own read it.
-    if (std::optional<CueBytes> atOnce = r.reader->readAtOnce(path, settings_.fileBudget))
+    if (std::optional<CueBytes> atOnce = r.reader->readAtOnce(path, setup_.fileBudget))
         return std::move(*atOnce);
     const std::string tooSlow = "Couldn't read " + path + " in time";
     if (!r.worker) {
         if (r.stuck->load() >= kMostStuckReads)
             throw CueError(tooSlow);
         r.worker = std::make_shared<Reading::Worker>();
-        try {
-            r.thread = std::thread([w = r.worker, reader = r.reader, stuck = r.stuck] {
-                Reading::work(w, reader, stuck);
-            });
-        } catch (const std::system_error&) {
+        r.thread = startThread("cue-reader", [w = r.worker, reader = r.reader, stuck = r.stuck] {
+            Reading::work(w, reader, stuck);
+        });
+        if (!r.thread.joinable()) {
             r.worker.reset();
             throw CueError("Couldn't read " + path + ": no thread to read it with");
         }
     }
     auto job = std::make_shared<Reading::Job>();
     job->path = path;
-    job->budget = settings_.fileBudget;
+    job->budget = setup_.fileBudget;
     std::unique_lock held(r.worker->lock);
     r.worker->job = job;
     r.worker->changed.notify_all();
-    if (!r.worker->changed.wait_for(held, settings_.readDeadline, [&] { return job->done; })) {
+    if (!r.worker->changed.wait_for(held, setup_.readDeadline, [&] { return job->done; })) {
         // Leave the read to its thread, which ends once the read returns.
         r.worker->quit = true;
         r.stuck->fetch_add(1);
@@ -502,11 +513,11 @@ void SdlCuePlayer::play() {
             return;
         o.position = 0;
         o.started = true;
-        o.askedAt = settings_.clock();
+        o.askedAt = setup_.clock();
         const auto length =
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
                 static_cast<double>(o.sound->bytes.size()) / (kFrameBytes * kFrequency)));
-        o.closeAt = std::max(o.closeAt, o.askedAt + length + settings_.idleClose);
+        o.closeAt = std::max(o.closeAt, o.askedAt + length + setup_.idleClose);
         reopenIfClosed(o, o.askedAt);
     }
     // The output's thread also looks whether an open output still works.
@@ -533,7 +544,7 @@ void SdlCuePlayer::loadGuideSounds(std::string_view soundDir) {
         std::vector<std::int16_t> frames;
         try {
             const std::shared_ptr<const Sound> sound =
-                decode(*sdl, path, readFile(path), settings_.soundBudgetSeconds);
+                decode(*sdl, path, readFile(path), setup_.soundBudgetSeconds);
             frames.resize(sound->bytes.size() / sizeof(std::int16_t));
             std::memcpy(frames.data(), sound->bytes.data(), frames.size() * sizeof(std::int16_t));
         } catch (const CueError&) {
@@ -557,8 +568,8 @@ void SdlCuePlayer::playGuide(GuideSound sound, double pan, double rate) {
     {
         const std::lock_guard guard(o.lock);
         o.guide.start(sound, pan, rate);
-        const auto now = settings_.clock();
-        o.closeAt = std::max(o.closeAt, now + settings_.idleClose);
+        const auto now = setup_.clock();
+        o.closeAt = std::max(o.closeAt, now + setup_.idleClose);
         reopenIfClosed(o, now);
     }
     // The output's thread also looks whether an open output still works.

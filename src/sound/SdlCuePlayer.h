@@ -34,7 +34,8 @@ class SdlCuePlayer final : public CuePlayer {
 public:
     using Clock = std::chrono::steady_clock;
 
-    struct Settings {
+    // How the player is set up (its defaults are the game's).
+    struct Setup {
         // Reads the cue files; the system's reader when empty.
         std::shared_ptr<CueFileReader> reader;
         // How long the window's thread waits for a file.
@@ -54,7 +55,7 @@ public:
     };
 
     SdlCuePlayer();
-    explicit SdlCuePlayer(Settings settings);
+    explicit SdlCuePlayer(Setup setup);
     // Does not wait for the output to close: a quit is not held up by it.
     ~SdlCuePlayer() override;
 
@@ -91,7 +92,7 @@ public:
 
     // Whether the channel is sounding: a cue has been started and the
     // output has not reached its end yet, or the output is opening for it
-    // and it may still start (see Settings::lateStart).
+    // and it may still start (see Setup::lateStart).
     bool playing() const;
 
     // Frames of the current cue the output has taken so far.
@@ -125,7 +126,7 @@ private:
     // again if it is closed, or to try again if there was none before `now`'s retry time.
     static void reopenIfClosed(Output& o, Clock::time_point now);
 
-    Settings settings_;
+    Setup setup_;
     bool libraryLate_ = false;
     std::shared_ptr<Output> output_;
     std::shared_ptr<Reading> reading_;

@@ -16,7 +16,14 @@ if [[ -z $faketime_lib ]]; then
 fi
 # The library is preloaded into the game itself (the faketime program would
 # stand between the test and the game's process). A game built with the
-# address sanitizer needs its runtime first.
+# address sanitizer needs its runtime first; its own hooks on the clock and
+# on poll hand on to faketime's, so the game's clock, timers and sleeps run
+# twelve times as fast in both builds alike. What faketime does not follow
+# is a wait with a deadline on the monotonic clock (a C++ condition
+# variable's wait_for): it reads that clock from the calendar's count of
+# seconds, so such a wait ends only when it is woken. In this test the one
+# such wait on the window's thread is the late ending's cue waiting for the
+# sound library, which by then has long been loaded.
 preload=$faketime_lib
 asan=$(ldd "$1/mrkuz" | awk '/libasan/ { print $3 }')
 [[ -n $asan ]] && preload=$asan:$faketime_lib

@@ -30,20 +30,49 @@ if [[ -z ${MRKUZ_ORCA_INNER:-} ]]; then
 fi
 
 work=$(mktemp -d)
+# threads PID: what each thread of a process is doing (its name, state and
+# the kernel function it waits in), and where, when gdb is at hand.
+threads() {
+    local t
+    for t in /proc/"$1"/task/*; do
+        echo "  $(cat "$t/comm" 2>/dev/null): $(awk '{ print $3 }' "$t/stat" 2>/dev/null)" \
+            "$(cat "$t/wchan" 2>/dev/null)"
+    done
+    if command -v gdb >/dev/null; then
+        timeout 60 gdb -q -batch -p "$1" -ex 'thread apply all bt 25' 2>&1 | grep -E '^(#|Thread)'
+    fi
+}
 # The game and Orca go first, then the speech server and the bus they used.
+# One that does not end within 10 s of being told to is shown and killed:
+# the test fails rather than waiting for good.
 stop() {
-    local p
+    local status=$? p i
     for p in ${game:-} ${orca:-}; do kill "$p" 2>/dev/null || true; done
-    for p in ${game:-} ${orca:-}; do wait "$p" 2>/dev/null || true; done
+    for p in ${game:-} ${orca:-}; do
+        for ((i = 0; i < 100; i++)); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
+        if kill -0 "$p" 2>/dev/null; then
+            echo "FAIL: $(cat "/proc/$p/comm") did not end when told to; its threads:" >&2
+            threads "$p" >&2
+            kill -KILL "$p" 2>/dev/null || true
+            status=1
+        fi
+        wait "$p" 2>/dev/null || true
+    done
     kill $(jobs -p) 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
+    exit "$status"
 }
 trap stop EXIT
 fail() {
     echo "FAIL: $*" >&2
     echo "--- what Orca said:" >&2
     grep -a 'SPEECH OUTPUT' "$log" >&2 || true
+    if [[ -n ${game:-} ]] && kill -0 "$game" 2>/dev/null; then
+        echo "--- the game's threads:" >&2
+        threads "$game" >&2
+    fi
+    [[ -s $work/game.log ]] && { echo "--- the game's output:" >&2; tail -n 20 "$work/game.log" >&2; }
     exit 1
 }
 

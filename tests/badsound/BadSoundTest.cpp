@@ -108,8 +108,8 @@ enum class Action { Start, Lamp };
 struct Program {
     // The output is up before the first case and stays up, so that whether a
     // good cue sounds never depends on how long the output takes to open.
-    static SdlCuePlayer::Settings steadyOutput() {
-        SdlCuePlayer::Settings settings;
+    static SdlCuePlayer::Setup steadyOutput() {
+        SdlCuePlayer::Setup settings;
         settings.idleClose = std::chrono::hours(24);
         return settings;
     }

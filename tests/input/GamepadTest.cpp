@@ -4,8 +4,7 @@
 // silent output), on Qt's offscreen platform.
 
 #include "Game.h"
-#include "IdleWork.h"
-#include "Program.h"
+#include "ShownProgram.h"
 
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -111,12 +110,8 @@ class GamepadTest : public QObject {
 
 private slots:
     void init() {
-        program = std::make_unique<Program>();
-        program->start();
-        QVERIFY(QTest::qWaitForWindowExposed(&form()));
-        form().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form()));
-        QTRY_VERIFY(!ui::idle::pending());
+        program = test::shownProgram();
+        QVERIFY(program);
         // SDL's virtual controllers have no device of the system's, which
         // the program waits for before it loads SDL: bring it up by hand.
         QTRY_VERIFY(program->gamepad.start());
@@ -288,6 +283,17 @@ private slots:
         QTRY_COMPARE(keys.count(false), 1);
         QCOMPARE(keys.entries.last().key, int(Qt::Key_Left));
         QTRY_VERIFY(!program->gamepad.polling());
+    }
+
+    void aPausedGameStillSeesControllersComeAndGoAndStartEndsThePause() {
+        form().setPaused(true);
+        plugIn();
+        pad->unplug(); // seen by the controllers' own reading, not the game's clock
+        QTRY_COMPARE(program->gamepad.attached(), 0);
+        QVERIFY(form().paused());
+        plugIn();
+        pad->button(SDL_CONTROLLER_BUTTON_START, true);
+        QTRY_VERIFY(!form().paused());
     }
 
     void startRestartsTheGame() {

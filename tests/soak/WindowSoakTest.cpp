@@ -67,7 +67,7 @@ void WindowSoak::minutesOfPlayInTheRealWindowLeaveItsMemoryFlat() {
     // The output stays open throughout: whether SDL's device happens to be
     // open (after a cue) or closed (after seconds of silence) when the heap
     // is sampled would move it by the device's buffers.
-    SdlCuePlayer::Settings settings;
+    SdlCuePlayer::Setup settings;
     settings.idleClose = std::chrono::hours(24);
     SdlCuePlayer sound(settings);
     test::RecordingReporter errors;

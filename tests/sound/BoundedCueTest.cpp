@@ -116,7 +116,7 @@ TEST_F(BoundedCues, ASoundOfLessThanAMinuteAtALowRatePlays) {
 // broken one, at the same call, and the player does not wait for it again.
 TEST_F(BoundedCues, AFileThatDoesNotArriveInTimeIsRefusedAndThePlayerGoesOn) {
     auto reader = std::make_shared<mrkuz::test::StallingReader>("slow");
-    SdlCuePlayer::Settings settings;
+    SdlCuePlayer::Setup settings;
     settings.reader = reader;
     settings.readDeadline = 100ms;
     SdlCuePlayer player(settings);
@@ -218,7 +218,7 @@ protected:
     }
 
     std::atomic<SdlCuePlayer::Clock::time_point> now_{SdlCuePlayer::Clock::time_point{} + 1h};
-    SdlCuePlayer::Settings settings_;
+    SdlCuePlayer::Setup settings_;
 };
 
 TEST_F(IdleOutput, ACuePlaysFromItsBeginningAfterMinutesOfSilenceClosedTheOutput) {

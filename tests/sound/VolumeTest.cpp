@@ -45,7 +45,7 @@ protected:
     std::vector<std::int16_t> played(const std::string& path, int percent, int whilePlaying = -1) {
         {
             // The output closes soon after the cue, which flushes the file.
-            SdlCuePlayer::Settings settings;
+            SdlCuePlayer::Setup settings;
             settings.idleClose = std::chrono::milliseconds(100);
             SdlCuePlayer player(settings);
             player.prepareOutput();

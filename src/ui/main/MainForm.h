@@ -65,6 +65,7 @@ public:
     bool muted() const { return soundControl_.muted(); }
     void setVolumePercent(int percent) { soundControl_.setVolumePercent(percent); }
     int volumePercent() const { return soundControl_.volumePercent(); }
+    int outputPercent() const { return soundControl_.outputPercent(); }
 
     // The sounds to walk by (menu "Dźwięki orientacyjne") and the goal's
     // beacon ("Sygnał celu"), both off unless asked for; `player` plays them.

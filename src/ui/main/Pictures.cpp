@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include "Picture.h"
+#include "Threads.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
-#include <system_error>
 
 namespace mrkuz::ui {
 
@@ -134,16 +134,13 @@ QPixmap& PictureStore::unpackedPixmap(Obj picture, QSize size) {
 
 void PictureStore::unpackAhead(std::vector<std::pair<Obj, QSize>> pictures) {
     takeUnpacked();
-    try {
-        unpacker_ = std::thread([this, pictures = std::move(pictures), ratio = dpr_] {
-            for (const auto& [picture, size] : pictures)
-                unpacked_.emplace_back(Key{picture, size.width(), size.height()},
-                                       unpacked(picture, size, ratio));
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had (a process at its limits): they are unpacked
-        // when asked for, as any other.
-    }
+    // Without a thread to be had (a process at its limits), they are
+    // unpacked when asked for, as any other.
+    unpacker_ = startThread("pictures", [this, pictures = std::move(pictures), ratio = dpr_] {
+        for (const auto& [picture, size] : pictures)
+            unpacked_.emplace_back(Key{picture, size.width(), size.height()},
+                                   unpacked(picture, size, ratio));
+    });
 }
 
 void PictureStore::takeUnpacked() {
