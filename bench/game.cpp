@@ -4,8 +4,9 @@
 //   key [PRESSES]   under callgrind (--collect-atstart=no), counts the work of
 //                   one press of the Right key with its repaint, against one
 //                   blit of a full-scene picture onto the window and one
-//                   repaint of the whole scene; each kind is dumped as its own
-//                   part ("blit", "scene", "key").
+//                   repaint of the whole scene, and one tick of the clock with
+//                   its repaint; each kind is dumped as its own part ("blit",
+//                   "scene", "key", "tick").
 #include "FontsAhead.h"
 #include "GameWindows.h"
 #include "IdleWork.h"
@@ -92,7 +93,7 @@ int measureKeys(mrkuz::ui::GameWindows& windows, int presses) {
         settle(250);
         counter.paints = 0;
         counter.pixels = 0;
-        const int xBefore = form.game().state().heroX;
+        const int xBefore = form.session().game().state().heroX;
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
         CALLGRIND_TOGGLE_COLLECT;
         QApplication::sendEvent(target, &press);
@@ -100,15 +101,33 @@ int measureKeys(mrkuz::ui::GameWindows& windows, int presses) {
         CALLGRIND_TOGGLE_COLLECT;
         paints += counter.paints;
         pixels += counter.pixels;
-        if (form.game().state().heroX == xBefore)
+        if (form.session().game().state().heroX == xBefore)
             std::fprintf(stderr, "press %d did not move the hero\n", i);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
         QApplication::sendEvent(target, &release);
         QCoreApplication::sendPostedEvents();
     }
     CALLGRIND_DUMP_STATS_AT("key");
-    qApp->removeEventFilter(&counter);
     std::printf("key-paints %.1f key-pixels %lld presses %d\n", double(paints) / presses,
+                pixels / presses, presses);
+
+    // A tick of the clock, as the session's own timer hands it over, with
+    // its repaint: only the time bar changes.
+    paints = pixels = 0;
+    for (int i = 0; i < presses; ++i) {
+        settle(50);
+        counter.paints = 0;
+        counter.pixels = 0;
+        CALLGRIND_TOGGLE_COLLECT;
+        form.session().apply(mrkuz::event::ClockTick{});
+        QCoreApplication::sendPostedEvents();
+        CALLGRIND_TOGGLE_COLLECT;
+        paints += counter.paints;
+        pixels += counter.pixels;
+    }
+    CALLGRIND_DUMP_STATS_AT("tick");
+    qApp->removeEventFilter(&counter);
+    std::printf("tick-paints %.1f tick-pixels %lld ticks %d\n", double(paints) / presses,
                 pixels / presses, presses);
     std::fflush(stdout);
     _exit(0);

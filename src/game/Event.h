@@ -26,12 +26,17 @@ struct Use { // the context menu's "Użyj", which acts only while enabled
 struct Start { // a click on START
     bool operator==(const Start&) const = default;
 };
-struct ClockTick { // Timer1
+struct ClockTick { // Timer1, every kClockTickMs
     bool operator==(const ClockTick&) const = default;
 };
 struct WalkTick { // TimerFazy falls due: its tick runs only while it is armed
     bool operator==(const WalkTick&) const = default;
 };
+
+// How often the two timers fall due, in milliseconds: the clock every
+// second, the walking timer a tenth of a second after it was armed.
+inline constexpr int kClockTickMs = 1000;
+inline constexpr int kWalkTickMs = 100;
 struct Activate { // the main window becomes the active window
     bool operator==(const Activate&) const = default;
 };

@@ -7,7 +7,7 @@
 namespace mrkuz::ui {
 
 GameWindows::GameWindows(CuePlayer& sound, ErrorReporter& errors, std::string soundDir)
-    : MainForm(sound, errors, std::move(soundDir)) {
+    : Session(sound, errors, std::move(soundDir)), MainForm(Session) {
     MainForm.setDialogs([this] { OKBottomDlg().present(); }, [this] { AboutBox().present(); });
     idle::later([form = QPointer<TMainForm>(&MainForm), this] {
         if (form)

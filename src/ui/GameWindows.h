@@ -12,7 +12,7 @@
 
 namespace mrkuz::ui {
 
-// The program's four windows: the main window, then the About box, the
+// The game and the program's four windows: the main window, then the About box, the
 // advertisement and the game description, all hidden. The dialogs are made,
 // in that order, right after the main window's first frame (they cost as
 // much to set up as the main window itself), or at once when asked for
@@ -21,6 +21,8 @@ class GameWindows {
 public:
     GameWindows(CuePlayer& sound, ErrorReporter& errors, std::string soundDir);
 
+    // The game the main window shows; it outlives the windows.
+    GameSession Session;
     TMainForm MainForm;
     TAboutBox& AboutBox();
     TReklama& Reklama();

@@ -70,7 +70,7 @@ private slots:
         QVERIFY(full > 1000);
         form().setMuted(true);
         QCOMPARE(loudnessOfStart(), 0);
-        QCOMPARE(form().game().state().statusText,
+        QCOMPARE(form().session().game().state().statusText,
                  std::string("Nie mogę się spóźnić, a nie jestem gotowy do pracy !"));
         form().setMuted(false);
         form().setVolumePercent(50);

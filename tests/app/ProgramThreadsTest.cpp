@@ -66,16 +66,16 @@ private slots:
     }
 
     void aFirstKeyWithNoThreadForTheSoundStillPlays() {
-        const int x = form().game().state().heroX;
+        const int x = form().session().game().state().heroX;
         {
             const test::NoNewThreads noThreads;
             QTest::keyClick(&form(), Qt::Key_Right);
         }
-        QCOMPARE(form().game().state().heroX, x + 10);
+        QCOMPARE(form().session().game().state().heroX, x + 10);
         QVERIFY(!program->sound.outputOpen());
         // The game goes on without sound, and without asking again.
         QTest::keyClick(&form(), Qt::Key_Right);
-        QCOMPARE(form().game().state().heroX, x + 20);
+        QCOMPARE(form().session().game().state().heroX, x + 20);
         QTest::qWait(100);
         QVERIFY(!program->sound.outputOpen());
     }

@@ -124,7 +124,7 @@ struct Program {
     ui::GameWindows windows{sound, errors, folder.soundDir()};
     ui::TMainForm& form = windows.MainForm;
 
-    GameState& state() { return form.game().state(); }
+    GameState& state() { return form.session().game().state(); }
 
     // Shows what the state now holds, through a key the rules ignore.
     void refresh() {
@@ -206,7 +206,7 @@ void BadSoundFiles::aBadCueFileGivesOneBoxWithThePlayersTextAndTheGameGoesOn() {
     // Whatever else happens while the box is open cannot open a second one.
     p.errors.whileOpen = [&] {
         p.act(what);
-        p.form.Timer1Timer();
+        p.form.session().apply(event::ClockTick{});
     };
     p.act(what);
     p.errors.whileOpen = nullptr;
@@ -341,7 +341,7 @@ void BadSoundFiles::theRealErrorBoxAppearsOnceWhileTheClockTicksAndClosesOnOk() 
         if (!clickedAgain) {
             clickedAgain = true;
             form.Label1Click();
-            form.Timer1Timer();
+            form.session().apply(event::ClockTick{});
         }
         if (sinceFirst.elapsed() > 2200 || overall.elapsed() > 10000) {
             for (QMessageBox* b : boxes)
@@ -349,9 +349,9 @@ void BadSoundFiles::theRealErrorBoxAppearsOnceWhileTheClockTicksAndClosesOnOk() 
         }
     });
     int ticks = 0;
-    QObject::connect(&form.clock(), &QTimer::timeout, [&] { ++ticks; });
+    QObject::connect(&form.session().clock(), &QTimer::timeout, [&] { ++ticks; });
     watch.start();
-    form.game().state().timeLeft = 200;
+    form.session().game().state().timeLeft = 200;
     form.Label1Click(); // returns once OK has been pressed
     watch.stop();
 
@@ -362,8 +362,8 @@ void BadSoundFiles::theRealErrorBoxAppearsOnceWhileTheClockTicksAndClosesOnOk() 
     // The clock kept time while the box was open: each tick that fell then
     // (and the one sent by hand) came off START's 300 seconds once it closed.
     QVERIFY(ticks >= 2);
-    QCOMPARE(form.game().state().timeLeft, 300 - ticks - 1);
-    QCOMPARE(form.game().state().QuestStage, 0);
+    QCOMPARE(form.session().game().state().timeLeft, 300 - ticks - 1);
+    QCOMPARE(form.session().game().state().QuestStage, 0);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 

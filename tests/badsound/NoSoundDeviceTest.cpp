@@ -45,7 +45,7 @@ private slots:
         }
 
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(u'\n')));
-        const GameState& s = form.game().state();
+        const GameState& s = form.session().game().state();
         QCOMPARE(s.QuestStage, 14);
         QVERIFY(s.isShown(Obj::ImageKoniec));
         QVERIFY(QString::fromStdString(s.statusText).startsWith(QStringLiteral("Gratuluję")));

@@ -99,15 +99,16 @@ class EnglishTest : public QObject {
 
     test::RecordingCuePlayer sound;
     test::RecordingReporter errors;
+    std::unique_ptr<GameSession> session;
     std::unique_ptr<TMainForm> form;
 
-    GameState& state() { return form->game().state(); }
+    GameState& state() { return session->game().state(); }
     // Makes the rules' status text `text`, as a rule would, and lets the
     // window show it (a tick of the clock mirrors the state).
     void remark(std::string_view text) {
         state().statusText = std::string(text);
         ++state().remarks;
-        form->Timer1Timer();
+        session->apply(event::ClockTick{});
     }
     QString shownText() const { return form->statusBar()->statusText()->text(); }
     void toEnglish() {
@@ -117,7 +118,8 @@ class EnglishTest : public QObject {
 
 private slots:
     void init() {
-        form = test::shownMainForm(sound, errors);
+        session = std::make_unique<GameSession>(sound, errors, "SOUND/");
+        form = test::shownMainForm(*session);
         QVERIFY(form);
     }
     void cleanup() {
@@ -255,7 +257,7 @@ private slots:
         // A thing in the inventory is named in English on its slot.
         state().shown[index(Obj::ImageTemp)] = true;
         state().pictureOf[index(Obj::ImageTemp)] = Obj::ImageDisk;
-        form->Timer1Timer();
+        session->apply(event::ClockTick{});
         QCOMPARE(loadSaid(state()), QStringLiteral("I'm carrying: diskette"));
         const auto markers = form->spoken().markers();
         QVERIFY(std::any_of(markers.begin(), markers.end(), [](const ThingMarker* m) {

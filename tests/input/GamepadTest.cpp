@@ -84,7 +84,7 @@ class GamepadTest : public QObject {
     KeyLog keys;
 
     ui::TMainForm& form() { return program->windows.MainForm; }
-    const GameState& state() { return form().game().state(); }
+    const GameState& state() { return form().session().game().state(); }
 
     // One press and release of a button, as a tap on a key.
     void tap(SDL_GameControllerButton b, int times = 1) {
@@ -286,14 +286,14 @@ private slots:
     }
 
     void aPausedGameStillSeesControllersComeAndGoAndStartEndsThePause() {
-        form().setPaused(true);
+        form().session().setPaused(true);
         plugIn();
         pad->unplug(); // seen by the controllers' own reading, not the game's clock
         QTRY_COMPARE(program->gamepad.attached(), 0);
-        QVERIFY(form().paused());
+        QVERIFY(form().session().paused());
         plugIn();
         pad->button(SDL_CONTROLLER_BUTTON_START, true);
-        QTRY_VERIFY(!form().paused());
+        QTRY_VERIFY(!form().session().paused());
     }
 
     void startRestartsTheGame() {

@@ -90,7 +90,7 @@ TEST(WindowAgreesWithTheRules, whenTheLanguageIsSwitchedBackAndForth) {
             if (!dump)
                 continue;
             ASSERT_TRUE(form.setLanguage(ui::Language::English));
-            const std::string polish = form.game().state().statusText;
+            const std::string polish = form.session().game().state().statusText;
             const std::string shown = form.statusBar()->statusText()->text().toStdString();
             EXPECT_EQ(shown, ui::shownRemark(polish).toStdString());
             if (shown != polish)

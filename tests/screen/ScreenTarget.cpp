@@ -21,8 +21,8 @@ constexpr int kPostedRounds = 3;
 } // namespace
 
 ScreenTarget::ScreenTarget(const std::function<void(ui::TMainForm&)>& size)
-    : form_(cues(), boxes_, "SOUND/"), player_(form_) {
-    form_.setOuterWidthForActivation(kUsualOuterWidth);
+    : session_(cues(), boxes_, "SOUND/"), form_(session_), player_(form_) {
+    session_.setOuterWidthForActivation(kUsualOuterWidth);
     form_.show();
     if (size)
         size(form_);

@@ -15,7 +15,7 @@ namespace mrkuz::test {
 // every event: once the event loop has had its turn, the pixels the window
 // system holds for the window must be those of the window painted anew, and
 // before it, while the event is handled, they must not have changed at all.
-// Events reach the window as real Qt events (EventPlayer); the window's own
+// Events reach the window as real Qt events (EventPlayer); the session's own
 // timers tick as well whenever the loop turns, each tick checked the same.
 class ScreenTarget final : public replay::Target {
 public:
@@ -24,8 +24,8 @@ public:
     explicit ScreenTarget(const std::function<void(ui::TMainForm&)>& size = {});
 
     void play(const Event& event) override;
-    void setOuterWidth(int width) override { form_.setOuterWidthForActivation(width); }
-    GameState shown() const override { return form_.game().state(); }
+    void setOuterWidth(int width) override { session_.setOuterWidthForActivation(width); }
+    GameState shown() const override { return session_.game().state(); }
     int errors() const override { return boxes_.count; }
 
     // Whether the window system showed the window at its size.
@@ -51,6 +51,7 @@ private:
               const QImage& other);
 
     CountingBoxes boxes_;
+    ui::GameSession session_;
     ui::TMainForm form_;
     ui::EventPlayer player_;
     bool ready_ = false;

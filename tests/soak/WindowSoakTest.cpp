@@ -84,11 +84,11 @@ void WindowSoak::minutesOfPlayInTheRealWindowLeaveItsMemoryFlat() {
     QString broken;
 
     auto play = [&](const Event& e) {
-        const GameState before = form.game().state();
+        const GameState before = form.session().game().state();
         driver.play(e);
         if (++events % kEventsPerPaint == 0)
             QCoreApplication::processEvents();
-        const GameState& now = form.game().state();
+        const GameState& now = form.session().game().state();
         if (const auto rule = robust::brokenInvariant(now); rule && broken.isEmpty())
             broken = QString::fromStdString(describe(e) + ": " + *rule);
         bosses += !before.isShown(Obj::ImageBoss) && now.isShown(Obj::ImageBoss);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ErrorBox.h"
+#include "GameSession.h"
 #include "MainForm.h"
 
 #include <QtTest>
@@ -8,10 +9,10 @@
 
 namespace mrkuz::test {
 
-// The main window as the player first has it: created, shown and active.
-// Nothing when the window system would not show or activate it.
-inline std::unique_ptr<ui::TMainForm> shownMainForm(CuePlayer& sound, ui::ErrorReporter& errors) {
-    auto form = std::make_unique<ui::TMainForm>(sound, errors, "SOUND/");
+// The main window as the player first has it: created on `session`, shown
+// and active. Nothing when the window system would not show or activate it.
+inline std::unique_ptr<ui::TMainForm> shownMainForm(ui::GameSession& session) {
+    auto form = std::make_unique<ui::TMainForm>(session);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;

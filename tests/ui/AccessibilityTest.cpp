@@ -35,17 +35,18 @@ class AccessibilityTest : public QObject {
 
     test::RecordingCuePlayer sound;
     SilentReporter errors;
+    std::unique_ptr<GameSession> session;
     std::unique_ptr<TMainForm> form;
     QStringList spoken;
 
-    GameState& state() { return form->game().state(); }
+    GameState& state() { return session->game().state(); }
     void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     // Puts the hero somewhere and lets the window catch up (by a walking
     // tick, which only changes his picture) without a word being said.
     void placeHero(int x, int top) {
         state().heroX = x;
         state().heroTop = top;
-        form->TimerFazyTimer();
+        session->apply(event::WalkTick{});
         spoken.clear();
     }
     QAccessibleInterface* iface(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
@@ -53,7 +54,8 @@ class AccessibilityTest : public QObject {
 private slots:
     void init() {
         sound = {};
-        form = test::shownMainForm(sound, errors);
+        session = std::make_unique<GameSession>(sound, errors, "SOUND/");
+        form = test::shownMainForm(*session);
         QVERIFY(form);
         spoken.clear();
         // What screen readers are told, in order. (Whether Orca speaks it is
@@ -156,7 +158,7 @@ private slots:
     void theLastMinuteIsCountedDownAndAnEndingSpeaksOnceUntilStart() {
         const auto tickFrom = [&](int left) {
             state().timeLeft = left;
-            form->Timer1Timer();
+            session->apply(event::ClockTick{});
         };
         tickFrom(61);
         tickFrom(59);
@@ -167,7 +169,7 @@ private slots:
         spoken.clear();
         tickFrom(1);
         for (int i = 0; i < 25; ++i)
-            form->Timer1Timer(); // the boss comes back twice, on screen only
+            session->apply(event::ClockTick{}); // the boss comes back twice, on screen only
         QCOMPARE(spoken, QStringList({utf8("No tak Mr Kuz, Znowu spóżnił się pan do pracy ! "
                                            "Koniec gry, START zaczyna od nowa")}));
         QVERIFY(state().remarks >= 3u);
@@ -184,9 +186,9 @@ private slots:
         press(Qt::Key_Space);
         spoken.clear();
         state().timeLeft = 11;
-        form->Timer1Timer(); // no countdown after the win
+        session->apply(event::ClockTick{}); // no countdown after the win
         state().timeLeft = 1;
-        form->Timer1Timer();
+        session->apply(event::ClockTick{});
         QVERIFY(state().isShown(Obj::ImageBoss));
         QCOMPARE(spoken, QStringList());
     }
@@ -206,7 +208,7 @@ private slots:
         press(Qt::Key_Right);
         press(Qt::Key_Left);
         press(Qt::Key_A);
-        form->Timer1Timer();
+        session->apply(event::ClockTick{});
         QCOMPARE(spoken, QStringList());
     }
 
@@ -235,7 +237,7 @@ private slots:
             press(Qt::Key_Space);
         } else if (ending == "late") {
             state().timeLeft = 1;
-            form->Timer1Timer();
+            session->apply(event::ClockTick{});
         } else if (ending == "door") {
             state().QuestStage = 14;
             placeHero(80, 398);
@@ -441,7 +443,7 @@ private slots:
         state().shown[index(Obj::ImageEkran)] = true;
         state().shown[index(Obj::ImageKlop)] = true;
         state().shown[index(Obj::ImageBreakfast)] = true;
-        form->Timer1Timer();
+        session->apply(event::ClockTick{});
         QCOMPARE(named(), QStringList({utf8("dyskietka"), utf8("komputer"), utf8("sedes"),
                                        utf8("zjedzone śniadanie")}));
         form->Label1Click();
@@ -476,7 +478,7 @@ private slots:
         press(Qt::Key_Left);
         QCOMPARE(scene->text(QAccessible::Name), utf8("łazienka"));
         state().timeLeft = 1;
-        form->Timer1Timer();
+        session->apply(event::ClockTick{});
         QCOMPARE(scene->text(QAccessible::Name), utf8("szef"));
     }
 };

@@ -22,14 +22,15 @@ class AudioGuideTest : public QObject {
     test::RecordingCuePlayer sound;
     test::RecordingGuidePlayer guide;
     test::RecordingReporter errors;
+    std::unique_ptr<GameSession> session;
     std::unique_ptr<TMainForm> form;
 
-    GameState& state() { return form->game().state(); }
+    GameState& state() { return session->game().state(); }
     void press(Qt::Key key) { QTest::keyClick(form.get(), key); }
     void placeHero(int x, int top) {
         state().heroX = x;
         state().heroTop = top;
-        form->TimerFazyTimer();
+        session->apply(event::WalkTick{});
         guide.played.clear();
     }
     // Plays a short walk: onto the stairs' foot, up, along to the lift,
@@ -51,7 +52,8 @@ private slots:
     void init() {
         sound = {};
         guide = {};
-        form = test::shownMainForm(sound, errors);
+        session = std::make_unique<GameSession>(sound, errors, "SOUND/");
+        form = test::shownMainForm(*session);
         QVERIFY(form);
         form->setGuidePlayer(guide);
     }

@@ -113,14 +113,14 @@ private slots:
     void keysReachTheActiveDialogNotTheHero() {
         menuItem(w->MainForm, "Pomoc2")->trigger();
         QTRY_COMPARE(QApplication::activeWindow(), &w->OKBottomDlg());
-        const int x = w->MainForm.game().state().heroX;
+        const int x = w->Session.game().state().heroX;
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Left); // to the focus widget
-        QCOMPARE(w->MainForm.game().state().heroX, x);
+        QCOMPARE(w->Session.game().state().heroX, x);
     }
 
     void theClockRunsOnWhileADialogIsOpen() {
         menuItem(w->MainForm, "Oprogramie1")->trigger();
-        QVERIFY(w->MainForm.clock().isActive());
+        QVERIFY(w->Session.clock().isActive());
     }
 
     void f1OpensTheDescriptionAndEscapeHidesEachDialog() {
@@ -141,17 +141,17 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), &w->AboutBox());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(w->AboutBox().isHidden());
-        QCOMPARE(w->MainForm.game().state().heroX, 74);
+        QCOMPARE(w->Session.game().state().heroX, 74);
     }
 
     void comingBackToTheMainWindowActivatesItAgain() {
         menuItem(w->MainForm, "Pomoc2")->trigger();
         QVERIFY(QTest::qWaitForWindowActive(&w->OKBottomDlg()));
         QTRY_COMPARE(QApplication::activeWindow(), &w->OKBottomDlg());
-        w->MainForm.game().state().WalkFrame = 5;
+        w->Session.game().state().WalkFrame = 5;
         w->MainForm.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &w->MainForm);
-        QCOMPARE(w->MainForm.game().state().WalkFrame, 1);
+        QCOMPARE(w->Session.game().state().WalkFrame, 1);
     }
 };
 

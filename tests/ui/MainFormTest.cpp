@@ -42,9 +42,10 @@ class MainFormTest : public QObject {
 
     test::RecordingCuePlayer sound;
     test::RecordingReporter errors;
+    std::unique_ptr<GameSession> session;
     std::unique_ptr<TMainForm> form;
 
-    GameState& state() { return form->game().state(); }
+    GameState& state() { return session->game().state(); }
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(form.get(), key, mods);
     }
@@ -55,9 +56,8 @@ class MainFormTest : public QObject {
         return open;
     }
     QImage sceneImage() { return form->scene()->grab().toImage(); }
-    // A scene arranged in the game's state shows once the window has handled
-    // an event (here the release of a key the game has no use for).
-    void showArrangedScene() { QTest::keyRelease(form.get(), Qt::Key_F20); }
+    // A scene arranged in the game's state shows once the session says it.
+    void showArrangedScene() { session->sayArranged(); }
 
 private slots:
     void init() {
@@ -65,7 +65,8 @@ private slots:
         errors.messages.clear();
         errors.whileOpen = nullptr;
         errors.mostOpenAtOnce = 0;
-        form = test::shownMainForm(sound, errors);
+        session = std::make_unique<GameSession>(sound, errors, "SOUND/");
+        form = test::shownMainForm(*session);
         QVERIFY(form);
     }
     void cleanup() { form.reset(); }
@@ -88,7 +89,7 @@ private slots:
     }
 
     void keyPressesMoveTheHeroControlAndRepaintOnlyWhereHeWas() {
-        form->TimerFazyTimer(); // the hero gets his first picture
+        session->apply(event::WalkTick{}); // the hero gets his first picture
         QCoreApplication::processEvents();
         const QImage before = sceneImage();
         PaintSpy spy;
@@ -110,7 +111,7 @@ private slots:
         PaintSpy panel, bar;
         form->statusBar()->installEventFilter(&panel);
         form->statusBar()->timeBar()->installEventFilter(&bar);
-        form->Timer1Timer();
+        session->apply(event::ClockTick{});
         QCoreApplication::processEvents();
         QVERIFY(!bar.painted.isEmpty());
         QCOMPARE(panel.painted, QRegion());
@@ -128,7 +129,7 @@ private slots:
     void heldKeysWalkWithEveryRepeatAndOnlyTheRealReleaseStands() {
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), false);
         QCoreApplication::sendEvent(form.get(), &down);
-        form->TimerFazyTimer();
+        session->apply(event::WalkTick{});
         for (int i = 0; i < 3; ++i) {
             QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
             QKeyEvent repeatDown(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
@@ -214,7 +215,7 @@ private slots:
         QTRY_VERIFY(pomoc->isVisible());
         pomoc->hide();
         QCOMPARE(state().heroX, 74); // menu keys are not the hero's
-        QVERIFY(!form->paused());    // Alt+P is the help menu's, not pause
+        QVERIFY(!session->paused()); // Alt+P is the help menu's, not pause
     }
 
     void theContextMenuOpensOverTheScenesAndTheHeroButNotOverThings_data() {
@@ -265,7 +266,7 @@ private slots:
     }
 
     void theStatusBarShowsTimeTextAndColour() {
-        form->Timer1Timer();
+        session->apply(event::ClockTick{});
         QCOMPARE(form->statusBar()->timeBar()->value(), 299);
         QCOMPARE(form->statusBar()->timeBar()->maximum(), 300);
         QLabel* text = form->statusBar()->statusText();
@@ -295,7 +296,7 @@ private slots:
         QImage before = timeBarOnScreen();
         QCOMPARE(before.size(), QSize(289, 8));
         for (int ticks : {1, 2, 10}) {
-            form->Timer1Timer();
+            session->apply(event::ClockTick{});
             const QImage after = timeBarOnScreen();
             QVERIFY2(after != before, qPrintable(QStringLiteral("tick %1").arg(ticks)));
             before = after;
@@ -304,7 +305,7 @@ private slots:
 
     void theTimeBarIsFilledFromTheLeftInBlocks() {
         for (int i = 0; i < 150; ++i)
-            form->Timer1Timer();
+            session->apply(event::ClockTick{});
         const QImage bar = form->statusBar()->timeBar()->grab().toImage();
         const QColor block = form->statusBar()->timeBar()->palette().color(QPalette::Highlight);
         const QColor empty = form->statusBar()->timeBar()->palette().color(QPalette::Button);
@@ -385,13 +386,14 @@ private slots:
     void showingTheWindowRunsItsActivationHandlerBeforeAnyEvent() {
         test::RecordingCuePlayer quiet;
         test::RecordingReporter noBox;
-        TMainForm fresh(quiet, noBox, "SOUND/");
-        QCOMPARE(fresh.game().state().WindowWidth, 0);
+        GameSession freshGame(quiet, noBox, "SOUND/");
+        TMainForm fresh(freshGame);
+        QCOMPARE(freshGame.game().state().WindowWidth, 0);
         fresh.show(); // no event is handled: nothing but the showing activates it
-        QCOMPARE(fresh.game().state().WindowWidth, fresh.frameGeometry().width());
-        QCOMPARE(fresh.game().state().WalkFrame, 1);
+        QCOMPARE(freshGame.game().state().WindowWidth, fresh.frameGeometry().width());
+        QCOMPARE(freshGame.game().state().WalkFrame, 1);
         QTest::keyClick(&fresh, Qt::Key_Right);
-        QCOMPARE(fresh.game().state().heroX, 84);
+        QCOMPARE(freshGame.game().state().heroX, 84);
     }
 
     void everyNewRemarkIsTheStatusTextsAccessibleName() {
@@ -440,14 +442,14 @@ private slots:
     }
 
     void theWalkingTimerIsOneShotAndArmingItAgainChangesNothing() {
-        QTRY_VERIFY(!form->walkingTimer().isActive()); // the start-up tick has passed
+        QTRY_VERIFY(!session->walkingTimer().isActive()); // the start-up tick has passed
         const int frame = state().WalkFrame;
         press(Qt::Key_Right);
-        QVERIFY(form->walkingTimer().isActive());
-        const int left = form->walkingTimer().remainingTime();
+        QVERIFY(session->walkingTimer().isActive());
+        const int left = session->walkingTimer().remainingTime();
         press(Qt::Key_Right);
-        QVERIFY(form->walkingTimer().remainingTime() <= left); // not started afresh
-        QTRY_VERIFY(!form->walkingTimer().isActive());
+        QVERIFY(session->walkingTimer().remainingTime() <= left); // not started afresh
+        QTRY_VERIFY(!session->walkingTimer().isActive());
         QCOMPARE(state().pictureOf[index(Obj::ImageKuz)],
                  std::optional(walkingFrame(false, frame)));
         QTest::qWait(150);
@@ -466,8 +468,8 @@ private slots:
         errors.whileOpen = [this] {
             form->Label1Click(); // a click that got through
             for (int second = 0; second < 40; ++second)
-                form->Timer1Timer();         // the box left open for 40 seconds
-            QCOMPARE(state().timeLeft, 300); // nothing runs under the box
+                session->apply(event::ClockTick{}); // the box left open for 40 seconds
+            QCOMPARE(state().timeLeft, 300);        // nothing runs under the box
         };
         form->Label1Click();
         QCOMPARE(errors.messages.size(), 1);

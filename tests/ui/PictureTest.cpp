@@ -10,6 +10,7 @@
 #include <QResource>
 #include <QtTest>
 #include <cstring>
+#include <random>
 #include <system_error>
 #include <thread>
 
@@ -227,6 +228,45 @@ private slots:
         for (const auto& [picture, size] : shown)
             QVERIFY2(picture != Obj::ImageBoss && picture != Obj::ImageKoniec,
                      "an ending's picture in a game just started");
+    }
+
+    // What the window recomputes after an event rests on this: a control
+    // whose visible flag, copy and (for the hero) place are as they were
+    // draws what it drew.
+    void aControlsViewChangesOnlyWithItsFlagItsCopyOrTheHerosPlace() {
+        mrkuz::test::RecordingCuePlayer sound;
+        mrkuz::Game game(sound, "SOUND");
+        PictureStore store(1.0);
+        game.FormActivate(mrkuz::kUsualOuterWidth);
+        std::mt19937 random(20261225u);
+        const mrkuz::Event events[] = {
+            mrkuz::event::KeyDown{mrkuz::key::kRight},
+            mrkuz::event::KeyDown{mrkuz::key::kLeft},
+            mrkuz::event::KeyDown{mrkuz::key::kUp},
+            mrkuz::event::KeyDown{mrkuz::key::kDown},
+            mrkuz::event::KeyDown{mrkuz::key::kSpace},
+            mrkuz::event::KeyUp{mrkuz::key::kRight},
+            mrkuz::event::Use{},
+            mrkuz::event::WalkTick{},
+            mrkuz::event::ClockTick{},
+            mrkuz::event::Start{},
+        };
+        std::discrete_distribution<std::size_t> pick{30, 30, 8, 8, 8, 6, 6, 10, 4, 1};
+        int changes = 0;
+        for (int i = 0; i < 5000; ++i) {
+            const mrkuz::GameState before = game.state();
+            mrkuz::apply(game, events[pick(random)], mrkuz::kUsualOuterWidth);
+            for (auto layers : {sceneLayers(), statusLayersBelowText(), statusLayersAboveText()})
+                for (const Control& c : layers) {
+                    if (viewMayDiffer(c, before, game.state())) {
+                        ++changes;
+                        continue;
+                    }
+                    QVERIFY2(viewOf(c, before, store) == viewOf(c, game.state(), store),
+                             nameOf(c.obj).data());
+                }
+        }
+        QVERIFY(changes > 0);
     }
 
     void picturesUnpackedAheadAreThePicturesUnpackedWhenAsked() {

@@ -41,6 +41,7 @@ class SoundMenuTest : public QObject {
 
     test::RecordingCuePlayer sound;
     RecordingReporter errors;
+    std::unique_ptr<GameSession> session;
     std::unique_ptr<TMainForm> form;
 
     QMenu* gra() { return form->menuBar()->actions().at(0)->menu(); }
@@ -70,7 +71,8 @@ private slots:
     void init() {
         sound = {};
         errors.messages.clear();
-        form = test::shownMainForm(sound, errors);
+        session = std::make_unique<GameSession>(sound, errors, "SOUND/");
+        form = test::shownMainForm(*session);
         QVERIFY(form);
     }
     void cleanup() { form.reset(); }
@@ -103,7 +105,7 @@ private slots:
         QVERIFY(!form->muted());
         QVERIFY(onOff()->isChecked());
         QCOMPARE(changed.size(), 2);
-        QCOMPARE(form->game().state().heroX, 74);
+        QCOMPARE(session->game().state().heroX, 74);
         QCOMPARE(form->volumePercent(), 100); // muting keeps the volume
     }
 
@@ -155,11 +157,11 @@ private slots:
         press(Qt::Key_M);
         QVERIFY(form->muted());
         walkToTheComputer();
-        QCOMPARE(form->game().state().QuestStage, 0);
+        QCOMPARE(session->game().state().QuestStage, 0);
         QVERIFY(sound.cues.size() >= 1);
         QCOMPARE(sound.cues.back(), Cue::Hint);
         QCOMPARE(sound.plays, static_cast<int>(sound.cues.size()));
-        QCOMPARE(form->game().state().statusText, std::string("Nareście jakaś wskazówka !"));
+        QCOMPARE(session->game().state().statusText, std::string("Nareście jakaś wskazówka !"));
         QVERIFY(errors.messages.isEmpty());
     }
 
@@ -168,7 +170,7 @@ private slots:
         press(Qt::Key_M);
         walkToTheComputer();
         QCOMPARE(errors.messages.first(), QStringLiteral("cannot open SOUND/1.wav"));
-        QVERIFY(!form->game().state().isShown(Obj::ImageDisk)); // the hint stopped at its cue
+        QVERIFY(!session->game().state().isShown(Obj::ImageDisk)); // the hint stopped at its cue
         errors.messages.clear();
         form->setVolumePercent(25);
         form->findChild<QAction*>(QStringLiteral("Start1"))->trigger();

@@ -66,10 +66,11 @@ class ViewTest : public QObject {
 
     test::RecordingCuePlayer sound;
     NoBox noBox;
+    std::unique_ptr<GameSession> session;
     std::unique_ptr<TMainForm> form;
     int descriptionShown = 0;
 
-    GameState& state() { return form->game().state(); }
+    GameState& state() { return session->game().state(); }
     QGraphicsView* view() { return qobject_cast<QGraphicsView*>(form->centralWidget()); }
     QAction* item(const char* name) { return form->findChild<QAction*>(QLatin1String(name)); }
     QMenu* menu(const char* name) { return form->findChild<QMenu*>(QLatin1String(name)); }
@@ -138,7 +139,8 @@ private slots:
     void init() {
         sound = {};
         descriptionShown = 0;
-        form = test::shownMainForm(sound, noBox);
+        session = std::make_unique<GameSession>(sound, noBox, "SOUND/");
+        form = test::shownMainForm(*session);
         QVERIFY(form);
         form->setDialogs([this] { ++descriptionShown; }, [] {});
     }
@@ -239,8 +241,7 @@ private slots:
         QVERIFY(menuOpensAt({90, 420}));       // the hero
         QVERIFY(menuOpensAt({700, 486 + 20})); // the status bar
         state().shown[index(Obj::ImageDisk)] = true;
-        // The window shows the arranged scene once it has handled an event.
-        QTest::keyRelease(form.get(), Qt::Key_F20);
+        session->sayArranged();            // the window shows the arranged scene
         QVERIFY(!menuOpensAt({700, 410})); // a shown diskette carries no menu
         const QPoint house(400, 100);
         QTest::mouseClick(clickTarget(house), Qt::RightButton, Qt::NoModifier, at(house));
@@ -392,16 +393,16 @@ private slots:
                 item("Pauza")->trigger();
         };
         press(Qt::Key_Right); // arms the walking timer
-        QVERIFY(form->walkingTimer().isActive());
-        const int clockLeft = form->clock().remainingTime();
-        const int walkLeft = form->walkingTimer().remainingTime();
+        QVERIFY(session->walkingTimer().isActive());
+        const int clockLeft = session->clock().remainingTime();
+        const int walkLeft = session->walkingTimer().remainingTime();
         const GameState before = state();
         toggle();
-        QVERIFY(form->paused());
+        QVERIFY(session->paused());
         QVERIFY(item("Pauza")->isChecked());
         QVERIFY(form->pauseOverlay()->isVisible());
-        QVERIFY(!form->clock().isActive());
-        QVERIFY(!form->walkingTimer().isActive());
+        QVERIFY(!session->clock().isActive());
+        QVERIFY(!session->walkingTimer().isActive());
 
         // Nothing reaches the game meanwhile.
         press(Qt::Key_Right);
@@ -419,31 +420,31 @@ private slots:
         QVERIFY(sound.cues.empty());
 
         toggle();
-        QVERIFY(!form->paused());
+        QVERIFY(!session->paused());
         QVERIFY(!form->pauseOverlay()->isVisible());
         // Each timer goes on with the time it had left, not afresh.
-        QVERIFY(form->clock().isActive());
-        QVERIFY(form->clock().interval() > 0 && form->clock().interval() <= clockLeft);
-        QVERIFY(form->walkingTimer().isActive());
-        QVERIFY(form->walkingTimer().interval() <= walkLeft);
-        QTRY_VERIFY(!form->walkingTimer().isActive());
+        QVERIFY(session->clock().isActive());
+        QVERIFY(session->clock().interval() > 0 && session->clock().interval() <= clockLeft);
+        QVERIFY(session->walkingTimer().isActive());
+        QVERIFY(session->walkingTimer().interval() <= walkLeft);
+        QTRY_VERIFY(!session->walkingTimer().isActive());
         QCOMPARE(state().WalkFrame, (before.WalkFrame + 1) % 8); // exactly one tick
-        QCOMPARE(form->walkingTimer().interval(), 100);
+        QCOMPARE(session->walkingTimer().interval(), event::kWalkTickMs);
         QTRY_COMPARE(state().timeLeft, before.timeLeft - 1);
-        QCOMPARE(form->clock().interval(), 1000); // back to its own interval
+        QCOMPARE(session->clock().interval(), event::kClockTickMs); // back to its own interval
         press(Qt::Key_Right);
         QCOMPARE(state().heroX, before.heroX + 10);
     }
 
     void minimisingTheWindowPausesTheGame() {
         form->setWindowState(Qt::WindowMinimized);
-        QTRY_VERIFY(form->paused());
-        QVERIFY(!form->clock().isActive());
+        QTRY_VERIFY(session->paused());
+        QVERIFY(!session->clock().isActive());
         form->setWindowState(Qt::WindowNoState);
-        QVERIFY(form->paused()); // it waits for the player
+        QVERIFY(session->paused()); // it waits for the player
         press(Qt::Key_P);
-        QVERIFY(!form->paused());
-        QVERIFY(form->clock().isActive());
+        QVERIFY(!session->paused());
+        QVERIFY(session->clock().isActive());
     }
 
     void theOverlaySaysPauseAndHowToGoOn() {
@@ -522,9 +523,9 @@ private slots:
         typeKey(Qt::Key_Right);
         QCOMPARE(state().heroX, 84);
         typeKey(Qt::Key_P);
-        QVERIFY(form->paused());
+        QVERIFY(session->paused());
         typeKey(Qt::Key_P);
-        QVERIFY(!form->paused());
+        QVERIFY(!session->paused());
         QVERIFY(start->hasFocus());
         typeKey(Qt::Key_Return);
         QCOMPARE(sound.cues, std::vector<Cue>{Cue::Restart});
@@ -549,7 +550,7 @@ private slots:
             showAt("200");
         state().heroX = 300;
         typeKey(Qt::Key_P);
-        QVERIFY(form->paused());
+        QVERIFY(session->paused());
         QVERIFY(item("Start1")->isEnabled());
         if (how == "menu")
             item("Start1")->trigger();
@@ -566,12 +567,12 @@ private slots:
             QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier,
                               view() ? at(startAt) : startAt);
         }
-        QVERIFY(!form->paused());
+        QVERIFY(!session->paused());
         QVERIFY(!form->pauseOverlay()->isVisible());
         QVERIFY(!item("Pauza")->isChecked());
         QCOMPARE(sound.cues, std::vector<Cue>{Cue::Restart});
         QCOMPARE(state().heroX, 72);
-        QVERIFY(form->clock().isActive());
+        QVERIFY(session->clock().isActive());
     }
 
     void theWindowStaysWhollyOnItsScreenWhenItGrows() {

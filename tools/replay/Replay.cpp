@@ -29,7 +29,7 @@ std::vector<Cue> ScriptedCuePlayer::takeAskedFor() {
 }
 
 RulesTarget::RulesTarget(std::string soundDir) : game_(cues(), std::move(soundDir)) {
-    game_.FormActivate(outerWidth_);
+    apply(game_, event::Activate{}, outerWidth_);
 }
 
 void RulesTarget::play(const Event& event) {

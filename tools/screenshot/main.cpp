@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     }
     mrkuz::test::RecordingCuePlayer sound;
     NoBox noBox;
-    mrkuz::ui::TMainForm form(sound, noBox, "SOUND/");
+    mrkuz::ui::GameSession session(sound, noBox, "SOUND/");
+    mrkuz::ui::TMainForm form(session);
     form.show();
     for (QDeadlineTimer shown(5000); !form.windowHandle()->isExposed() && !shown.hasExpired();)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Events go to the window as the player and its timers would send them;
+    // Events go to the window and its session as the player and the timers
+    // would send them;
     // the driver's own commands mean nothing here (the sound is silent).
     mrkuz::ui::EventPlayer player(form);
     std::string line;

@@ -62,11 +62,10 @@ void EventPlayer::play(const Event& event) {
                    },
                    [&](const event::Use&) { form_.useAction()->trigger(); },
                    [&](const event::Start&) { leftClick(*form_.statusBar()->startLabel()); },
-                   [&](const event::ClockTick&) { form_.Timer1Timer(); },
-                   [&](const event::WalkTick&) {
-                       if (form_.walkingTimer().isActive())
-                           form_.TimerFazyTimer();
-                   },
+                   // The timers' ticks reach the session as its own timers
+                   // hand them over.
+                   [&](const event::ClockTick& tick) { form_.session().apply(tick); },
+                   [&](const event::WalkTick& tick) { form_.session().apply(tick); },
                    [&](const event::Activate&) {
                        QEvent activate(QEvent::WindowActivate);
                        QCoreApplication::sendEvent(&form_, &activate);

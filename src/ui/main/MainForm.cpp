@@ -7,6 +7,7 @@
 #include "IdleWork.h"
 #include "Keys.h"
 #include "KeysDialog.h"
+#include "Overloaded.h"
 #include "Picture.h"
 #include "SceneView.h"
 #include "ShownRemarks.h"
@@ -23,14 +24,11 @@
 #include <QPointer>
 #include <QWindow>
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 namespace mrkuz::ui {
 
 namespace {
-constexpr int kWalkingTickMs = 100;
-constexpr int kClockTickMs = 1000;
 constexpr int kOpeningRemarkDelayMs = 500;
 QIcon programIcon() {
     QIcon icon;
@@ -40,12 +38,10 @@ QIcon programIcon() {
 }
 } // namespace
 
-TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundDir, QWidget* parent)
+TMainForm::TMainForm(GameSession& session, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      game_(sound, std::move(soundDir)), mirrored_(game_.state()), errors_(errors),
-      pictures_(qApp->devicePixelRatio()) {
-    pictures_.unpackAhead(picturesShownIn(game_.state(), pictures_));
+      session_(session) {
     installAccessibility();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Mr Kuz"));
@@ -58,32 +54,28 @@ TMainForm::TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundD
     client->setAutoFillBackground(true);
     client->setBackgroundRole(QPalette::Button);
     client->setFocusPolicy(Qt::NoFocus);
-    // The controls draw what the window last showed, which mirror() brings
-    // up to date after every event.
-    scene_ = new SceneView(mirrored_, pictures_, client);
+    // The controls draw the state the session last said, and hear of every
+    // change it says (showChange()).
+    PictureStore& pictures = session_.pictures();
+    scene_ = new SceneView(session_.shown(), pictures, client);
     scene_->move(0, 0);
-    panel1_ = new StatusPanel(mirrored_, pictures_, client);
+    panel1_ = new StatusPanel(session_.shown(), pictures, client);
     panel1_->move(0, kSceneSize.height());
-    spoken_ = std::make_unique<SpokenStatus>(panel1_, pictures_, game_.state());
+    spoken_ = std::make_unique<SpokenStatus>(panel1_, pictures, session_.game().state());
     setCentralWidget(client);
 
     buildMenus();
     showCaptions();
-    preparePictures();
 
     const auto openContextMenu = [this](QPoint at) { openContextMenuAt(at); };
     connect(scene_, &SceneView::contextMenuWanted, popupMenu1_, openContextMenu);
     connect(panel1_, &StatusPanel::contextMenuWanted, popupMenu1_, openContextMenu);
     connect(panel1_->startLabel(), &StartLabel::clicked, this, &TMainForm::Label1Click);
 
-    // Both timers run from the moment the window exists.
-    timerFazy_.setSingleShot(true);
-    timerFazy_.setInterval(kWalkingTickMs);
-    connect(&timerFazy_, &QTimer::timeout, this, &TMainForm::TimerFazyTimer);
-    timer1_.setInterval(kClockTickMs);
-    connect(&timer1_, &QTimer::timeout, this, &TMainForm::Timer1Timer);
-    timer1_.start();
-    mirror();
+    session_.setOuterWidth([this] { return outerWidthAtFullSize(); });
+    connect(&session_, &GameSession::changed, this, &TMainForm::showChange);
+    connect(&session_, &GameSession::pausedChanged, this, &TMainForm::showPause);
+    showChange(session_.shown(), session_.shown(), nullptr);
 
     // The window itself takes the keys until the player tabs to START.
     setFocus();
@@ -118,7 +110,7 @@ void TMainForm::buildGuideMenu(QMenu* menu) {
 }
 
 void TMainForm::setGuidePlayer(GuidePlayer& player) {
-    guide_ = std::make_unique<AudioGuide>(player, game_.state());
+    guide_ = std::make_unique<AudioGuide>(player, session_.game().state());
     showGuide();
 }
 
@@ -139,7 +131,7 @@ void TMainForm::showGuide() {
         return;
     guide_->setOn(audioGuideAction_->isChecked());
     guide_->setBeacon(beaconAction_->isChecked());
-    guide_->setPaused(paused_);
+    guide_->setPaused(session_.paused());
 }
 
 void TMainForm::tell(const QString& what) {
@@ -148,25 +140,25 @@ void TMainForm::tell(const QString& what) {
 
 void TMainForm::buildMenus() {
     // The captions come from kCaptions (showCaptions()).
-    QMenu* gra1 = menuBar()->addMenu(QString());
-    gra1->setObjectName(QStringLiteral("Gra1"));
-    QAction* start1 = gra1->addAction(QString(), this, &TMainForm::Label1Click);
-    start1->setObjectName(QStringLiteral("Start1"));
-    soundControl_.addMenuItems(gra1);
+    gra1_ = menuBar()->addMenu(QString());
+    gra1_->setObjectName(QStringLiteral("Gra1"));
+    start1_ = gra1_->addAction(QString(), this, &TMainForm::Label1Click);
+    start1_->setObjectName(QStringLiteral("Start1"));
+    soundControl_.addMenuItems(gra1_);
     connect(&soundControl_, &SoundControl::soundChanged, this, &TMainForm::soundChanged);
     connect(&soundControl_, &SoundControl::chosen, this, &TMainForm::tell);
-    buildGuideMenu(gra1);
-    gra1->addSeparator()->setObjectName(QStringLiteral("Zakocz1"));
-    gra1->addAction(QString(), this, &TMainForm::Zakocz2Click)
-        ->setObjectName(QStringLiteral("Zakocz2"));
+    buildGuideMenu(gra1_);
+    gra1_->addSeparator()->setObjectName(QStringLiteral("Zakocz1"));
+    quit_ = gra1_->addAction(QString(), this, &TMainForm::Zakocz2Click);
+    quit_->setObjectName(QStringLiteral("Zakocz2"));
 
-    QMenu* pomoc1 = menuBar()->addMenu(QString());
-    pomoc1->setObjectName(QStringLiteral("Pomoc1"));
-    pomoc1->addAction(QString(), this, &TMainForm::Pomoc2Click)
-        ->setObjectName(QStringLiteral("Pomoc2"));
-    pomoc1->addAction(QString(), this, &TMainForm::showKeys)
+    pomoc1_ = menuBar()->addMenu(QString());
+    pomoc1_->setObjectName(QStringLiteral("Pomoc1"));
+    help_ = pomoc1_->addAction(QString(), this, &TMainForm::Pomoc2Click);
+    help_->setObjectName(QStringLiteral("Pomoc2"));
+    pomoc1_->addAction(QString(), this, &TMainForm::showKeys)
         ->setObjectName(QStringLiteral("Klawisze1"));
-    pomoc1->addAction(QString(), this, &TMainForm::Oprogramie1Click)
+    pomoc1_->addAction(QString(), this, &TMainForm::Oprogramie1Click)
         ->setObjectName(QStringLiteral("Oprogramie1"));
 
     popupMenu1_ = new QMenu(this);
@@ -184,111 +176,51 @@ void TMainForm::buildMenus() {
         ->setObjectName(QStringLiteral("N2"));
 }
 
-// Every picture the window can show is rasterised once, before it is needed:
-// those of the first frame as it is painted, the others right after it, one
-// per turn of the event loop, so that showing a frame or an item later only
-// copies pixels.
-// The endings' pictures wait until they are likely next (see mirror()).
-void TMainForm::preparePictures() {
-    for (const auto& [picture, size] : picturesOfTheWindow(pictures_)) {
-        if (preparedWhenLikely(picture))
-            putOff_.emplace_back(picture, size);
-        else
-            preparePicture(picture, size);
-    }
-}
-
-void TMainForm::preparePicture(Obj picture, QSize size) {
-    idle::later([form = QPointer<TMainForm>(this), picture, size] {
-        if (form)
-            form->pictures_.prepare(picture, size);
-    });
-}
-
 void TMainForm::setDialogs(std::function<void()> showDescription, std::function<void()> showAbout) {
     showDescription_ = std::move(showDescription);
     showAbout_ = std::move(showAbout);
 }
 
-// Runs one handler of the rules, shows the state it leaves, and reports an
-// error that escaped it in the error box.
-template <class Handler> void TMainForm::handle(Handler&& handler) {
-    QString error;
-    bool failed = false;
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        failed = true;
-        error = QString::fromUtf8(e.what());
-    }
-    mirror();
-    if (failed)
-        report(error);
-}
-
-void TMainForm::report(const QString& message) {
-    // The box is modal, so keys and clicks cannot reach the game while it is
-    // open; a second box can never pile up on the first.
-    if (errorBoxOpen_)
-        return;
-    errorBoxOpen_ = true;
-    errors_.report(message);
-    errorBoxOpen_ = false;
-    // The clock kept time while the box was up: the seconds that passed
-    // meanwhile are taken off now, one tick each. A tick that fails again
-    // shows its box from here, and the loop goes on after it.
-    if (catchingUp_)
-        return;
-    catchingUp_ = true;
-    while (ticksWhileBoxOpen_ > 0) {
-        --ticksWhileBoxOpen_;
-        handle([this] { game_.Timer1Timer(); });
-    }
-    catchingUp_ = false;
-}
-
-void TMainForm::mirror() {
-    const GameState& now = game_.state();
-    std::erase_if(putOff_, [&](const std::pair<Obj, QSize>& p) {
-        if (!likelyNext(p.first, now))
-            return false;
-        preparePicture(p.first, p.second);
-        return true;
-    });
-    // The controls draw mirrored_, so it holds the new state before any of
-    // them hears of a change: a control may be drawn at once, in the middle
-    // of this (a progress bar repaints itself as its value is set, and with
-    // it every part of the window marked so far), and must then draw what is
-    // marked as it is now, not as it was.
-    const GameState before = std::exchange(mirrored_, now);
-    scene_->showChanges(now);
+// Shows the change the session says, and lets the speech and the sounds to
+// walk by know what brought it: a step (an arrow, Space or Use), START, or
+// the clock.
+void TMainForm::showChange(const GameState& before, const GameState& now, const Event* cause) {
+    int stepKey = 0;
+    if (cause)
+        std::visit(
+            Overloaded{
+                [&](const event::KeyDown& k) {
+                    if (std::find(key::kGameKeys.begin(), key::kGameKeys.end(), k.key) !=
+                        key::kGameKeys.end()) {
+                        spoken_->expect(SpokenStatus::Cause::Step, k.key);
+                        stepKey = k.key;
+                    }
+                },
+                [&](const event::Use&) {
+                    spoken_->expect(SpokenStatus::Cause::Step, key::kSpace);
+                    stepKey = key::kSpace;
+                },
+                [&](const event::Start&) { spoken_->expect(SpokenStatus::Cause::Start); },
+                [&](const event::ClockTick&) { spoken_->expect(SpokenStatus::Cause::Clock); },
+                [](const auto&) {},
+            },
+            *cause);
+    scene_->showChanges(before, now);
     panel1_->showChanges(before, now);
     spoken_->showChanges(before, now);
     if (guide_)
-        guide_->showChanges(before, now, std::exchange(stepKey_, 0));
+        guide_->showChanges(before, now, stepKey);
     use_->setEnabled(now.useEnabled);
-    // Arming an armed timer changes nothing: its tick stays due when it was.
-    if (paused_) {
-        // A paused game keeps its walking timer stopped with the time it had left.
-    } else if (now.walkArmed && !timerFazy_.isActive())
-        timerFazy_.start();
-    else if (!now.walkArmed)
-        timerFazy_.stop();
 }
 
 void TMainForm::Label1Click() {
-    // START ends a pause and begins anew, however it is given.
-    setPaused(false);
-    spoken_->expect(SpokenStatus::Cause::Start);
-    handle([this] { game_.Label1Click(); });
+    session_.apply(event::Start{});
 }
 
 void TMainForm::UseClick() {
-    if (use_->isEnabled() && !paused_) {
-        spoken_->expect(SpokenStatus::Cause::Step, key::kSpace);
-        stepKey_ = key::kSpace;
-        handle([this] { game_.UseClick(); });
-    }
+    // The item acts only while it is enabled.
+    if (use_->isEnabled())
+        session_.apply(event::Use{});
 }
 
 void TMainForm::Zakocz2Click() {
@@ -313,43 +245,22 @@ void TMainForm::Oprogramie1Click() {
         showAbout_();
 }
 
-void TMainForm::Timer1Timer() {
-    if (errorBoxOpen_) {
-        ++ticksWhileBoxOpen_; // runs once the box is closed
-        return;
-    }
-    spoken_->expect(SpokenStatus::Cause::Clock);
-    handle([this] { game_.Timer1Timer(); });
-}
-
-void TMainForm::TimerFazyTimer() {
-    handle([this] { game_.TimerFazyTimer(); });
-}
-
 ShownControl TMainForm::shownControl(Obj obj) const {
     if (auto shown = scene_->shownControl(obj))
         return *shown;
     return panel1_->shownControl(obj).value_or(ShownControl{});
 }
 
-int TMainForm::outerWidth() const {
-    return outerWidthOverride_.value_or(outerWidthAtFullSize());
-}
-
-void TMainForm::activate() {
-    handle([this] { game_.FormActivate(outerWidth()); });
-}
-
 bool TMainForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
-        activate();
+        session_.apply(event::Activate{});
         // A screen reader hears the opening remark once the window is its
         // focus, after it has named the window.
         if (!std::exchange(focusedOnce_, true) && QAccessible::isActive())
             QTimer::singleShot(kOpeningRemarkDelayMs, this, [this] {
                 // Unless a remark of the game has already taken its place.
-                if (game_.state().remarks == 0)
-                    tell(shownRemark(game_.state().statusText));
+                if (session_.game().state().remarks == 0)
+                    tell(shownRemark(session_.game().state().statusText));
             });
     }
     return QMainWindow::event(event);
@@ -363,7 +274,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     // one that never does (no window manager at all) still leaves a game
     // that walks.
     if (!std::exchange(shownOnce_, true)) {
-        activate();
+        session_.apply(event::Activate{});
         // On another screen the sizes that fit are others.
         if (windowHandle())
             connect(windowHandle(), &QWindow::screenChanged, this,
@@ -377,18 +288,13 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
     // modifiers are never looked at. Only the view's own combinations
     // (Ctrl with +, = or -) are taken out first.
     altAlone_ = event->key() == Qt::Key_Alt && !event->isAutoRepeat();
-    if (takeViewKey(*event) || takeFullScreenKey(*event) || paused_)
+    if (takeViewKey(*event) || takeFullScreenKey(*event))
         return;
     const int code = virtualKeyOf(event->key());
-    if (std::find(key::kGameKeys.begin(), key::kGameKeys.end(), code) != key::kGameKeys.end()) {
-        spoken_->expect(SpokenStatus::Cause::Step, code);
-        stepKey_ = code;
-    }
-    handle([this, code] { game_.FormKeyDown(code); });
     // T, E, G and C, which the rules pass over, ask the screen reader for the
     // time left, the hero's load, his place and what to do next.
-    if (!event->isAutoRepeat())
-        spoken_->answer(code, game_.state());
+    if (session_.apply(event::KeyDown{code}) && !event->isAutoRepeat())
+        spoken_->answer(code, session_.game().state());
 }
 
 void TMainForm::keyReleaseEvent(QKeyEvent* event) {
@@ -400,10 +306,7 @@ void TMainForm::keyReleaseEvent(QKeyEvent* event) {
     // Alt pressed and let go alone shows the menus in full screen.
     if (event->key() == Qt::Key_Alt && std::exchange(altAlone_, false) && fullScreenView())
         showMenusInFullScreen();
-    if (paused_)
-        return;
-    const int code = virtualKeyOf(event->key());
-    handle([this, code] { game_.FormKeyUp(code); });
+    session_.apply(event::KeyUp{virtualKeyOf(event->key())});
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ErrorBox.h"
-#include "Game.h"
+#include "Event.h"
+#include "GameSession.h"
 #include "Language.h"
 #include "Pictures.h"
 #include "SoundControl.h"
@@ -28,17 +28,16 @@ class SceneView;
 class SpokenStatus;
 class StatusPanel;
 
-// The main window `MainForm`. It owns no rules: every event goes to the game
-// and the window then shows what the game's state has become.
+// The main window `MainForm`: a view of one game session. It owns no rules,
+// neither of the game's timers and no pause: it turns the player's input into
+// events for the session and shows what the session says has changed.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    TMainForm(CuePlayer& sound, ErrorReporter& errors, std::string soundDir,
-              QWidget* parent = nullptr);
+    explicit TMainForm(GameSession& session, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    const Game& game() const { return game_; }
-    Game& game() { return game_; }
+    GameSession& session() const { return session_; }
 
     // The help menu items show these dialogs; they are created after the
     // main window.
@@ -49,15 +48,9 @@ public:
     SpokenStatus& spoken() const { return *spoken_; }
     QMenu* popupMenu() const { return popupMenu1_; }
     QAction* useAction() const { return use_; }
-    const QTimer& walkingTimer() const { return timerFazy_; }
-    const QTimer& clock() const { return timer1_; }
 
     // What one of the window's picture controls shows.
     ShownControl shownControl(Obj obj) const;
-
-    // The outer width that activations take, in place of the window's own
-    // frame width (which a script cannot choose); nothing: the real one.
-    void setOuterWidthForActivation(std::optional<int> width) { outerWidthOverride_ = width; }
 
     // The player's sound choice (menu "Dźwięk" and "Głośność"); the cue
     // player follows soundChanged().
@@ -75,7 +68,7 @@ public:
     void setBeacon(bool on);
     bool beacon() const { return beaconAction_->isChecked(); }
 
-    // Handlers of the menus, the START label and the timers.
+    // Handlers of the menus and the START label.
     void Label1Click();
     void UseClick();
     void Zakocz2Click();
@@ -83,8 +76,6 @@ public:
     void Oprogramie1Click();
     // "Klawisze": the keys of the window.
     void showKeys();
-    void Timer1Timer();
-    void TimerFazyTimer();
 
     // The size the game is shown at, in percent of its own (one of
     // kStepPercents, or kLargestView for the largest window that fits the
@@ -116,10 +107,7 @@ public:
     bool setLanguage(Language language);
     Language language() const { return translations_.current(); }
 
-    // A paused game takes no keys or clicks and its timers wait, each keeping
-    // the time it had left.
-    void setPaused(bool on);
-    bool paused() const { return paused_; }
+    // What shows the session's pause.
     PauseOverlay* pauseOverlay() const { return pauseOverlay_; }
 
     // Opens the context menu at the hero, as the Menu key does.
@@ -154,13 +142,8 @@ protected:
 
 private:
     void buildMenus();
-    void preparePictures();
-    void preparePicture(Obj picture, QSize size);
-    template <class Handler> void handle(Handler&& handler);
-    void mirror();
-    void report(const QString& message);
-    void activate();
-    int outerWidth() const;
+    void showChange(const GameState& before, const GameState& now, const Event* cause);
+    void showPause(bool on);
     void prepareViewsAndKeys();
     void buildViewMenu();
     void buildLanguageMenu(QMenu* view);
@@ -192,30 +175,26 @@ private:
     void buildGuideMenu(QMenu* menu);
     void showGuide();
 
-    Game game_;
-    GameState mirrored_;
-    ErrorReporter& errors_;
-    bool errorBoxOpen_ = false;
-    bool catchingUp_ = false;
-    int ticksWhileBoxOpen_ = 0;
+    GameSession& session_;
     bool shownOnce_ = false;
     bool focusedOnce_ = false;
-    std::optional<int> outerWidthOverride_;
-    PictureStore pictures_;
-    std::vector<std::pair<Obj, QSize>> putOff_;
     SceneView* scene_;
     StatusPanel* panel1_;
     std::unique_ptr<SpokenStatus> spoken_;
+    // The menus and their items, built once (their object names are those of
+    // the game's own window, which tests and screen readers may look for).
+    QMenu* gra1_ = nullptr;
+    QMenu* pomoc1_ = nullptr;
     QMenu* popupMenu1_ = nullptr;
+    QAction* start1_ = nullptr;
+    QAction* quit_ = nullptr;
+    QAction* help_ = nullptr;
     QAction* use_ = nullptr;
-    QTimer timerFazy_;
-    QTimer timer1_;
     QTimer menuBarWatch_;
     SoundControl soundControl_;
     std::unique_ptr<AudioGuide> guide_;
     QAction* audioGuideAction_ = nullptr;
     QAction* beaconAction_ = nullptr;
-    int stepKey_ = 0; // the arrow or Space that the event being shown follows
     std::function<void()> showDescription_;
     std::function<void()> showAbout_;
 
@@ -235,14 +214,12 @@ private:
     QAction* larger_ = nullptr;
     QAction* smaller_ = nullptr;
     QActionGroup* sizes_ = nullptr;
+    QAction* actualSize_ = nullptr; // 100 %
     QAction* fullScreenAction_ = nullptr;
     Translations translations_;
     QActionGroup* languages_ = nullptr;
     QAction* pauseAction_ = nullptr;
     PauseOverlay* pauseOverlay_ = nullptr;
-    bool paused_ = false;
-    int clockLeft_ = -1;
-    int walkLeft_ = -1;
     QPoint askedPlace_;
     std::optional<QPoint> movedPlace_;
     std::optional<QPoint> placeBeforeFullScreen_;

@@ -106,7 +106,7 @@ bool TMainForm::setLanguage(Language language) {
 
 void TMainForm::showTexts() {
     showCaptions();
-    spoken_->mark(mirrored_);
+    spoken_->mark(session_.shown());
 }
 
 } // namespace mrkuz::ui

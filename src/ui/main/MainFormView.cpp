@@ -25,7 +25,6 @@
 namespace mrkuz::ui {
 
 namespace {
-constexpr int kClockTickMs = 1000;
 // The frame a window manager usually puts round a window, taken until the
 // window has its own: a little more than most, so that the first size chosen
 // fits once the real frame is there.
@@ -37,11 +36,6 @@ constexpr int kLargestEver = 1000;
 constexpr int kFrameBackMs = 3000;
 // How often full screen looks whether the menu bar it shows is still in use.
 constexpr int kMenuBarWatchMs = 250;
-constexpr int kWalkingTickMs = 100;
-
-QAction* actionNamed(const QWidget& window, const char* name) {
-    return window.findChild<QAction*>(QLatin1String(name));
-}
 
 // The platform's standard keys of an action with the extra ones, each once
 // (two equal shortcuts of one action would make the key ambiguous).
@@ -67,36 +61,19 @@ void TMainForm::prepareViewsAndKeys() {
     pointer_ = new PointerHider(this);
     knownFrame_ = kUsualFrame;
 
-    // A timer resumed with the time it had left goes back to its own interval
-    // after that first tick.
-    connect(&timer1_, &QTimer::timeout, this, [this] {
-        if (timer1_.interval() != kClockTickMs)
-            timer1_.setInterval(kClockTickMs);
-    });
-    connect(&timerFazy_, &QTimer::timeout, this, [this] {
-        if (timerFazy_.interval() != kWalkingTickMs)
-            timerFazy_.setInterval(kWalkingTickMs);
-    });
-
     // Pause sits in the game menu right after Start, the other items keep
     // their order and captions; shortcuts only add to them.
-    auto* gra1 = findChild<QMenu*>(QStringLiteral("Gra1"));
     pauseAction_ = new QAction(this);
     pauseAction_->setObjectName(QStringLiteral("Pauza"));
     pauseAction_->setCheckable(true);
     pauseAction_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
-    connect(pauseAction_, &QAction::triggered, this, [this](bool on) { setPaused(on); });
-    if (QAction* start1 = actionNamed(*this, "Start1"); gra1 && start1) {
-        const QList<QAction*> items = gra1->actions();
-        const qsizetype next = items.indexOf(start1) + 1;
-        gra1->insertAction(next < items.size() ? items[next] : nullptr, pauseAction_);
-    }
-    if (QAction* start1 = actionNamed(*this, "Start1"))
-        start1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
-    if (QAction* quit = actionNamed(*this, "Zakocz2"))
-        quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    if (QAction* help = actionNamed(*this, "Pomoc2"))
-        help->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(pauseAction_, &QAction::triggered, this, [this](bool on) { session_.setPaused(on); });
+    const QList<QAction*> items = gra1_->actions();
+    const qsizetype next = items.indexOf(start1_) + 1;
+    gra1_->insertAction(next < items.size() ? items[next] : nullptr, pauseAction_);
+    start1_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
+    quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    help_->setShortcut(QKeySequence(Qt::Key_F1));
 
     // The context menu from the keyboard opens at the hero.
     auto* menuKey = new QAction(this);
@@ -126,14 +103,13 @@ void TMainForm::prepareViewsAndKeys() {
 void TMainForm::buildViewMenu() {
     auto* widok = new QMenu(this); // captioned by showCaptions()
     widok->setObjectName(QStringLiteral("Widok1"));
-    if (auto* pomoc1 = findChild<QMenu*>(QStringLiteral("Pomoc1")))
-        menuBar()->insertMenu(pomoc1->menuAction(), widok);
-    else
-        menuBar()->addMenu(widok);
+    menuBar()->insertMenu(pomoc1_->menuAction(), widok);
 
     sizes_ = new QActionGroup(this);
     const auto addSize = [&](int percent, const QString& text, const QString& name) {
         QAction* size = widok->addAction(text);
+        if (percent == 100)
+            actualSize_ = size;
         size->setObjectName(name);
         size->setCheckable(true);
         size->setData(percent);
@@ -145,7 +121,7 @@ void TMainForm::buildViewMenu() {
                 QStringLiteral("Widok%1").arg(percent));
     addSize(kLargestView, QString(),
             QStringLiteral("WidokNajwiekszy")); // captioned by showCaptions()
-    actionNamed(*this, "Widok100")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    actualSize_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     widok->addSeparator();
     // The keys that make the game larger or smaller come in several forms
     // (Ctrl++, Ctrl+=, the keypad's + and -), some of which one key press can
@@ -427,11 +403,7 @@ void TMainForm::showView() {
 
 // The pictures follow the scale at once, rasterised for it.
 void TMainForm::showViewScale(qreal scale) {
-    const qreal ratio = scale * devicePixelRatioF();
-    if (!qFuzzyCompare(ratio, pictures_.devicePixelRatio())) {
-        pictures_.setDevicePixelRatio(ratio);
-        preparePictures();
-    }
+    session_.setPictureRatio(scale * devicePixelRatioF());
     client_->update();
     for (QWidget* child : client_->findChildren<QWidget*>())
         child->update();
@@ -451,25 +423,14 @@ QPoint TMainForm::clientToGlobal(QPoint clientPoint) const {
 
 // -------------------------------------------------------------------- pause
 
-void TMainForm::setPaused(bool on) {
-    if (on == paused_)
-        return;
-    paused_ = on;
+// The session's pause, as the window shows it.
+void TMainForm::showPause(bool on) {
     if (on) {
-        clockLeft_ = timer1_.isActive() ? std::max(0, timer1_.remainingTime()) : -1;
-        walkLeft_ = timerFazy_.isActive() ? std::max(0, timerFazy_.remainingTime()) : -1;
-        timer1_.stop();
-        timerFazy_.stop();
         pauseOverlay_->raise();
         pauseOverlay_->show();
         popupMenu1_->hide();
     } else {
         pauseOverlay_->hide();
-        if (clockLeft_ >= 0)
-            timer1_.start(clockLeft_);
-        if (walkLeft_ >= 0)
-            timerFazy_.start(walkLeft_);
-        clockLeft_ = walkLeft_ = -1;
     }
     pauseAction_->setChecked(on);
     showGuide();
@@ -480,7 +441,7 @@ void TMainForm::setPaused(bool on) {
 void TMainForm::changeEvent(QEvent* event) {
     // A game put away on the task bar waits for its player.
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
-        setPaused(true);
+        session_.setPaused(true);
     if (event->type() == QEvent::LanguageChange)
         showTexts();
     // The window has a size of its own: maximised, it fills the screen as
@@ -501,7 +462,7 @@ void TMainForm::changeEvent(QEvent* event) {
 // -------------------------------------------------------- the context menu
 
 void TMainForm::openContextMenuAt(QPoint globalPos) {
-    if (paused_)
+    if (session_.paused())
         return;
     // The widgets inside the scaled view do not know where the screen shows
     // them (Qt maps only the embedded client itself through the view): the
@@ -512,9 +473,9 @@ void TMainForm::openContextMenuAt(QPoint globalPos) {
 }
 
 void TMainForm::openContextMenuAtHero() {
-    if (paused_)
+    if (session_.paused())
         return;
-    const GameState& now = game_.state();
+    const GameState& now = session_.game().state();
     const QPoint hero =
         scene_->geometry().topLeft() + QRect(QPoint(now.heroX, now.heroTop), kHeroBox).center();
     popupMenu1_->popup(clientToGlobal(hero));

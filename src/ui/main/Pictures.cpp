@@ -235,6 +235,13 @@ ControlView viewOf(const Control& control, const GameState& state, const Picture
     return view;
 }
 
+bool viewMayDiffer(const Control& control, const GameState& a, const GameState& b) {
+    const std::size_t i = index(control.obj);
+    if (a.shown[i] != b.shown[i] || a.pictureOf[i] != b.pictureOf[i])
+        return true;
+    return control.obj == Obj::ImageKuz && (a.heroX != b.heroX || a.heroTop != b.heroTop);
+}
+
 std::optional<ShownControl> shownControl(Obj obj, std::span<const Control> layers,
                                          const GameState& state, const PictureStore& pictures) {
     for (const Control& c : layers) {
@@ -254,8 +261,11 @@ ShownViews::ShownViews(std::span<const Control> layers, const GameState& shown,
         views_.push_back(viewOf(c, shown, pictures));
 }
 
-void ShownViews::markChanges(QWidget& widget, const GameState& now, const PictureStore& pictures) {
+void ShownViews::markChanges(QWidget& widget, const GameState& before, const GameState& now,
+                             const PictureStore& pictures) {
     for (std::size_t i = 0; i < layers_.size(); ++i) {
+        if (!viewMayDiffer(layers_[i], before, now))
+            continue;
         ControlView is = viewOf(layers_[i], now, pictures);
         ControlView& was = views_[i];
         if (was == is)

@@ -102,17 +102,24 @@ struct ControlView {
 
 ControlView viewOf(const Control& control, const GameState& state, const PictureStore& pictures);
 
+// Whether what a control draws can differ between two states: its view
+// depends on its visible flag, the copy it holds and, for the hero, his
+// place, and on nothing else.
+bool viewMayDiffer(const Control& control, const GameState& a, const GameState& b);
+
 // What every control of some layers draws in the state last shown, kept so
-// that a new state costs one view a control, not two.
+// that a new state costs one view for each control it may have changed, and
+// none for the others.
 class ShownViews {
 public:
     ShownViews(std::span<const Control> layers, const GameState& shown,
                const PictureStore& pictures);
 
     // Marks for repainting, on `widget`, the old and the new place of every
-    // control that looks different in `now` than in the state last shown,
-    // and keeps the views of `now`.
-    void markChanges(QWidget& widget, const GameState& now, const PictureStore& pictures);
+    // control that looks different in `now` than in `before`, the state last
+    // shown, and keeps the views of `now`.
+    void markChanges(QWidget& widget, const GameState& before, const GameState& now,
+                     const PictureStore& pictures);
 
 private:
     std::span<const Control> layers_;

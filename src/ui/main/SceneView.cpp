@@ -16,8 +16,8 @@ SceneView::SceneView(const GameState& state, PictureStore& pictures, QWidget* pa
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void SceneView::showChanges(const GameState& now) {
-    shown_.markChanges(*this, now, pictures_);
+void SceneView::showChanges(const GameState& before, const GameState& now) {
+    shown_.markChanges(*this, before, now, pictures_);
 }
 
 void SceneView::paintEvent(QPaintEvent* event) {

@@ -14,8 +14,8 @@ public:
     SceneView(const GameState& state, PictureStore& pictures, QWidget* parent);
 
     // Marks for drawing every control that looks different in `now` than it
-    // did in the state last shown; nothing else is redrawn.
-    void showChanges(const GameState& now);
+    // did in `before`, the state last shown; nothing else is redrawn.
+    void showChanges(const GameState& before, const GameState& now);
 
     // The topmost shown control whose box holds `point`, transparent parts
     // included; none where only the window's face shows.

@@ -21,16 +21,19 @@ SpokenStatus::SpokenStatus(StatusPanel* statusBar, const PictureStore& pictures,
 }
 
 void SpokenStatus::mark(const GameState& state) {
-    for (ThingMarker* marker : markers_) {
-        const ControlView view = viewOf(marker->control(), state, pictures_);
-        const auto picture = pictureHeldBy(marker->control().obj, state);
-        const QString name = picture ? thingName(*picture) : QString();
-        if (marker->accessibleName() != name)
-            marker->setAccessibleName(name);
-        if (view.drawn)
-            marker->setGeometry(view.rect);
-        marker->setVisible(view.drawn && !name.isEmpty());
-    }
+    for (ThingMarker* marker : markers_)
+        mark(*marker, state);
+}
+
+void SpokenStatus::mark(ThingMarker& marker, const GameState& state) {
+    const ControlView view = viewOf(marker.control(), state, pictures_);
+    const auto picture = pictureHeldBy(marker.control().obj, state);
+    const QString name = picture ? thingName(*picture) : QString();
+    if (marker.accessibleName() != name)
+        marker.setAccessibleName(name);
+    if (view.drawn)
+        marker.setGeometry(view.rect);
+    marker.setVisible(view.drawn && !name.isEmpty());
 }
 
 namespace {
@@ -80,7 +83,10 @@ QString SpokenStatus::wallSaid(const GameState& before, const GameState& now) {
 }
 
 void SpokenStatus::showChanges(const GameState& before, const GameState& now) {
-    mark(now);
+    // Only the pictures that may show something else are named anew.
+    for (ThingMarker* marker : markers_)
+        if (viewMayDiffer(marker->control(), before, now))
+            mark(*marker, now);
     if (!gameOver(now))
         won_ = false;
     QString said = remarkSaid(before, now);

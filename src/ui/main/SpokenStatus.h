@@ -49,6 +49,7 @@ public:
     const std::vector<ThingMarker*>& markers() const { return markers_; }
 
 private:
+    void mark(ThingMarker& marker, const GameState& state);
     QString remarkSaid(const GameState& before, const GameState& now);
     QString wallSaid(const GameState& before, const GameState& now);
 

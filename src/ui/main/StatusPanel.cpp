@@ -187,8 +187,8 @@ void StatusPanel::showChanges(const GameState& before, const GameState& now) {
     if (before.timeLeft != now.timeLeft)
         progressBar1_->showValue(now.timeLeft);
     label1_->setColour(now.startColour);
-    belowText_.markChanges(*this, now, pictures_);
-    aboveText_.markChanges(*slotsOverText_, now, pictures_);
+    belowText_.markChanges(*this, before, now, pictures_);
+    aboveText_.markChanges(*slotsOverText_, before, now, pictures_);
 }
 
 std::optional<ShownControl> StatusPanel::shownControl(Obj obj) const {

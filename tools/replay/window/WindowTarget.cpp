@@ -8,10 +8,10 @@
 
 namespace mrkuz::replay {
 
-WindowTarget::WindowTarget() : form_(cues(), boxes_, "SOUND/"), player_(form_) {
-    form_.setOuterWidthForActivation(kUsualOuterWidth);
+WindowTarget::WindowTarget() : session_(cues(), boxes_, "SOUND/"), form_(session_), player_(form_) {
+    session_.setOuterWidthForActivation(kUsualOuterWidth);
     // Showing the window activates it. The event loop never runs, so the
-    // window's own timers never tick: the script's clock and walk lines do.
+    // session's own timers never tick: the script's clock and walk lines do.
     form_.show();
 }
 
@@ -20,14 +20,14 @@ void WindowTarget::play(const Event& event) {
 }
 
 void WindowTarget::setOuterWidth(int width) {
-    form_.setOuterWidthForActivation(width);
+    session_.setOuterWidthForActivation(width);
 }
 
 GameState WindowTarget::shown() const {
     GameState s;
     // The plain variables are nobody's picture: the window keeps them as
     // the game does.
-    const GameState& plain = form_.game().state();
+    const GameState& plain = session_.game().state();
     s.QuestStage = plain.QuestStage;
     s.BathroomDark = plain.BathroomDark;
     s.FacingLeft = plain.FacingLeft;
@@ -52,7 +52,7 @@ GameState WindowTarget::shown() const {
     s.useEnabled = form_.useAction()->isEnabled();
     s.statusText = bar.statusText()->text().toStdString();
     s.startColour = bar.startLabel()->startColour();
-    s.walkArmed = form_.walkingTimer().isActive();
+    s.walkArmed = session_.walkingTimer().isActive();
     return s;
 }
 

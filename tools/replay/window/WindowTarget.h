@@ -8,7 +8,8 @@
 namespace mrkuz::replay {
 
 // The real main window as a replay target: events reach it as real Qt
-// events (EventPlayer) and a dump reads what its widgets show. Cue errors
+// events (EventPlayer), and through it its game session, and a dump reads
+// what its widgets show. Cue errors
 // take the window's own way to the error box, which here only counts them.
 // Needs a QApplication.
 class WindowTarget final : public Target {
@@ -31,6 +32,7 @@ private:
     };
 
     CountingBoxes boxes_;
+    ui::GameSession session_;
     ui::TMainForm form_;
     ui::EventPlayer player_;
 };
