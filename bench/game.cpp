@@ -1,12 +1,14 @@
 // The game itself, built from the same libraries and set up exactly as the
 // real program (src/app/main.cpp), with the benchmark modes of Probe.h and one
 // of its own:
-//   key [PRESSES]   under callgrind (--collect-atstart=no), counts the work of
+//   key [PRESSES [PERCENT]]
+//                   under callgrind (--collect-atstart=no), counts the work of
 //                   one press of the Right key with its repaint, against one
 //                   blit of a full-scene picture onto the window and one
 //                   repaint of the whole scene, and one tick of the clock with
 //                   its repaint; each kind is dumped as its own part ("blit",
-//                   "scene", "key", "tick").
+//                   "scene", "key", "tick"). The game is shown at PERCENT (100
+//                   unless given).
 #include "FontsAhead.h"
 #include "GameWindows.h"
 #include "IdleWork.h"
@@ -53,16 +55,17 @@ protected:
     }
 };
 
-int measureKeys(mrkuz::ui::GameWindows& windows, int presses) {
+int measureKeys(mrkuz::ui::GameWindows& windows, int presses, int percent) {
     using namespace mrkuz::ui;
     TMainForm& form = windows.MainForm;
+    form.setViewPercent(percent);
     settle(500);
 
     // The yardstick: the house, as the window rasterises it, copied onto the
     // window's backing store where the scene lies.
     const QPixmap house =
         rasterise(*ownPicture(mrkuz::Obj::ImageDom), kSceneSize, form.devicePixelRatioF());
-    const QPoint sceneAt = form.scene()->mapTo(&form, QPoint(0, 0));
+    const QPoint sceneAt = form.centralWidget()->mapTo(&form, QPoint(0, 0));
     for (int i = 0; i < presses; ++i) {
         QPainter painter(form.backingStore()->paintDevice());
         CALLGRIND_TOGGLE_COLLECT;
@@ -97,7 +100,10 @@ int measureKeys(mrkuz::ui::GameWindows& windows, int presses) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
         CALLGRIND_TOGGLE_COLLECT;
         QApplication::sendEvent(target, &press);
-        QCoreApplication::sendPostedEvents();
+        // Larger than 100 % a widget's update goes to the view's scene, then
+        // to the view, then to the window's painting, each a posted event.
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents();
         CALLGRIND_TOGGLE_COLLECT;
         paints += counter.paints;
         pixels += counter.pixels;
@@ -151,10 +157,13 @@ int main(int argc, char** argv) {
             if (mode != QLatin1String("key"))
                 return -1;
             const int presses = argc > 2 ? std::atoi(argv[2]) : 10;
-            new mrkuz::bench::FirstFrameWatch(windows.MainForm, [&windows, presses, settled] {
-                mrkuz::bench::whenSettled(settled,
-                                          [&windows, presses] { measureKeys(windows, presses); });
-            });
+            const int percent = argc > 3 ? std::atoi(argv[3]) : 100;
+            new mrkuz::bench::FirstFrameWatch(
+                windows.MainForm, [&windows, presses, percent, settled] {
+                    mrkuz::bench::whenSettled(settled, [&windows, presses, percent] {
+                        measureKeys(windows, presses, percent);
+                    });
+                });
             return app.exec();
         },
         settled);

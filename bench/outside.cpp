@@ -16,10 +16,12 @@
 //     (which sets the game's sound output up).
 //   mrkuz-bench-outside keys RUNS NAME=PROGRAM [ARGS...] :: ...
 //     per program, medians over RUNS rounds (the programs in turns) of: the
-//     CPU time of the whole process (every thread's schedstat) per walking
-//     key, over 120 presses of Right and Left in turns, ten each way, one
-//     every 40 ms, three seconds after the first frame; and the threads
-//     named "Thread (pooled)" (Qt's pool) that were there during the keys.
+//     CPU time of the whole process (every thread's schedstat) of the first
+//     key, pressed three seconds after the first frame, over the 1.5 s that
+//     follow it (the game sets its sound up then); per walking key, over 120
+//     presses of Right and Left in turns after that, ten each way, one every
+//     40 ms; and the threads named "Thread (pooled)" (Qt's pool) that were
+//     there during the walking keys.
 //
 // Prints one line per figure: "NAME FIGURE VALUE".
 #include "ProgramList.h"
@@ -190,7 +192,10 @@ public:
                 XFlush(display_);
             } else if (e.type == damageEvent_ + XDamageNotify) {
                 const auto& d = reinterpret_cast<XDamageNotifyEvent&>(e);
-                if (d.geometry.width >= 600 && d.geometry.height >= 400) {
+                // The program's own window, not a frame a window manager
+                // has drawn round it.
+                if (d.geometry.width >= 600 && d.geometry.height >= 400 &&
+                    ownerOf(d.drawable) == pid) {
                     firstFrameMs = nowMs() - started;
                     main = d.drawable;
                 }
@@ -256,6 +261,23 @@ public:
     }
 
 private:
+    // The process that says it owns the window (_NET_WM_PID), if any.
+    pid_t ownerOf(Window window) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        pid_t owner = 0;
+        if (XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL, &type, &format,
+                               &items, &after, &data) == Success &&
+            data != nullptr) {
+            if (type == XA_CARDINAL && format == 32 && items == 1)
+                owner = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+            XFree(data);
+        }
+        return owner;
+    }
+
     bool waitEvent(double untilMs) {
         while (!XPending(display_)) {
             pollfd fd{ConnectionNumber(display_), POLLIN, 0};
@@ -357,13 +379,19 @@ int main(int argc, char** argv) {
     }
     if (mode == "keys") {
         constexpr int kKeys = 120, kEachWay = 10;
-        constexpr double kKeyEveryMs = 40;
+        constexpr double kKeyEveryMs = 40, kFirstKeySettleMs = 1500;
         for (int round = -1; round < count; ++round) {
             for (Program& p : programs) {
                 Window main = 0;
                 double frame = 0;
                 const pid_t pid = x.start(p, main, frame);
                 sleepMs(3000);
+                // The first key of all sets the game's sound up (SDL loaded,
+                // the output opened): measured on its own, and the walking
+                // keys after it.
+                const auto beforeFirst = sampleThreads(pid);
+                x.press(main, "Right");
+                sleepMs(kFirstKeySettleMs);
                 const auto before = sampleThreads(pid);
                 std::set<std::string> pooled;
                 for (int k = 0; k < kKeys; ++k) {
@@ -376,17 +404,23 @@ int main(int argc, char** argv) {
                 }
                 sleepMs(300);
                 const auto after = sampleThreads(pid);
-                long long runNs = 0;
-                for (const auto& [tid, t] : after) {
-                    const auto was = before.find(tid);
-                    runNs += t.runNs - (was != before.end() ? was->second.runNs : 0);
-                }
+                const auto cpuNs = [](const auto& from, const auto& to) {
+                    long long ns = 0;
+                    for (const auto& [tid, t] : to) {
+                        const auto was = from.find(tid);
+                        ns += t.runNs - (was != from.end() ? was->second.runNs : 0);
+                    }
+                    return ns;
+                };
+                const long long runNs = cpuNs(before, after);
+                const long long firstNs = cpuNs(beforeFirst, before);
                 // Qt's pool threads stay two seconds after their last job:
                 // those of the keys are still there to be counted.
                 x.quit(pid, main);
                 if (round < 0)
                     continue;
                 p.figures["key-cpu-us"].push_back(runNs / 1e3 / kKeys);
+                p.figures["first-key-cpu-us"].push_back(firstNs / 1e3);
                 p.figures["pool-threads"].push_back(static_cast<double>(pooled.size()));
             }
         }

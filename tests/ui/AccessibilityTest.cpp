@@ -4,6 +4,7 @@
 #include "RecordingCuePlayer.h"
 #include "SceneView.h"
 #include "ShownMainForm.h"
+#include "ShownRemarks.h"
 #include "SpokenStatus.h"
 #include "StatusPanel.h"
 #include "ThingMarker.h"
@@ -64,6 +65,33 @@ private slots:
                 [this](const QString& text) { spoken << text; });
     }
     void cleanup() { form.reset(); }
+
+    // The window came up with no screen reader about (as offscreen); one
+    // comes later, while the window is still the active one.
+    void aScreenReaderThatComesAfterTheWindowStillHearsTheOpeningRemarkOnce() {
+        const QString opening = shownRemark(state().statusText);
+        QTest::qWait(700);
+        QVERIFY(spoken.isEmpty());
+        QAccessible::setActive(true);
+        QTRY_COMPARE(spoken, QStringList({opening}));
+        // A reader that goes and comes back does not hear it again.
+        QAccessible::setActive(false);
+        QAccessible::setActive(true);
+        QTest::qWait(700);
+        QAccessible::setActive(false);
+        QCOMPARE(spoken, QStringList({opening}));
+    }
+
+    void aRemarkOfTheGameTakesTheOpeningRemarksPlaceForALateReader() {
+        placeHero(652, 176);
+        press(Qt::Key_Right); // the hint at the computer: the game's first remark
+        QVERIFY(state().remarks > 0);
+        spoken.clear();
+        QAccessible::setActive(true);
+        QTest::qWait(700);
+        QAccessible::setActive(false);
+        QVERIFY(spoken.isEmpty());
+    }
 
     void theWindowKeepsTheKeysUntilThePlayerTabsToStart() {
         QCOMPARE(QApplication::focusWidget(), form.get());

@@ -310,6 +310,30 @@ private slots:
         QCOMPARE(drawn, kept);
     }
 
+    void aPictureWithoutTransparencyComesInTheScreensFormatAtEveryRatio_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("ratio 1 (prepared by the build)") << 1.0;
+        QTest::newRow("ratio 1.75 (rasterised now)") << 1.75;
+        QTest::newRow("ratio 3 (rasterised now)") << 3.0;
+    }
+    void aPictureWithoutTransparencyComesInTheScreensFormatAtEveryRatio() {
+        QFETCH(qreal, ratio);
+        PictureStore store(ratio);
+        // The house lets nothing through: a plain copy of the screen's
+        // format, with the pixels it is rasterised with.
+        QVERIFY(!store.knownOpaque(Obj::ImageDom, kSceneSize));
+        const QImage house = store.pixmap(Obj::ImageDom, kSceneSize).toImage();
+        QCOMPARE(house.format(), QImage::Format_RGB32);
+        QVERIFY(store.knownOpaque(Obj::ImageDom, kSceneSize));
+        const QImage made = preparedImage(*ownPicture(Obj::ImageDom), kSceneSize, ratio)
+                                .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(house, made);
+        // The hero is drawn over the scene: he keeps his transparency.
+        const QPixmap hero = store.pixmap(Obj::Image1, kHeroBox);
+        QVERIFY(hero.hasAlphaChannel());
+        QVERIFY(!store.knownOpaque(Obj::Image1, kHeroBox));
+    }
+
     void aNewRatioWhileUnpackingAheadGivesPicturesAtTheNewRatio() {
         PictureStore store(1.0);
         store.unpackAhead({{Obj::ImageDom, kSceneSize}});

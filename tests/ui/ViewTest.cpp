@@ -71,7 +71,7 @@ class ViewTest : public QObject {
     int descriptionShown = 0;
 
     GameState& state() { return session->game().state(); }
-    QGraphicsView* view() { return qobject_cast<QGraphicsView*>(form->centralWidget()); }
+    QGraphicsView* view() { return form->centralWidget()->findChild<QGraphicsView*>(); }
     QAction* item(const char* name) { return form->findChild<QAction*>(QLatin1String(name)); }
     QMenu* menu(const char* name) { return form->findChild<QMenu*>(QLatin1String(name)); }
     void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {

@@ -3,10 +3,12 @@
 #include "Accessibility.h"
 #include "Announcer.h"
 #include "AudioGuide.h"
+#include "ClientView.h"
 #include "Fonts.h"
 #include "IdleWork.h"
 #include "Keys.h"
 #include "KeysDialog.h"
+#include "OpeningRemark.h"
 #include "Overloaded.h"
 #include "Picture.h"
 #include "SceneView.h"
@@ -14,7 +16,6 @@
 #include "SpokenStatus.h"
 #include "StatusPanel.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -29,7 +30,6 @@
 namespace mrkuz::ui {
 
 namespace {
-constexpr int kOpeningRemarkDelayMs = 500;
 QIcon programIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128})
@@ -62,14 +62,20 @@ TMainForm::TMainForm(GameSession& session, QWidget* parent)
     panel1_ = new StatusPanel(session_.shown(), pictures, client);
     panel1_->move(0, kSceneSize.height());
     spoken_ = std::make_unique<SpokenStatus>(panel1_, pictures, session_.game().state());
-    setCentralWidget(client);
+    openingRemark_ = std::make_unique<OpeningRemark>(
+        *this, [this] { return session_.game().state().remarks == 0; },
+        [this] { tell(shownRemark(session_.game().state().statusText)); });
+    client_ = client;
+    view_ = new ClientView(client, this);
+    setCentralWidget(view_);
 
     buildMenus();
     showCaptions();
 
-    const auto openContextMenu = [this](QPoint at) { openContextMenuAt(at); };
-    connect(scene_, &SceneView::contextMenuWanted, popupMenu1_, openContextMenu);
-    connect(panel1_, &StatusPanel::contextMenuWanted, popupMenu1_, openContextMenu);
+    connect(scene_, &SceneView::contextMenuWanted, popupMenu1_,
+            [this](QPointF at) { openContextMenuAt(*scene_, at); });
+    connect(panel1_, &StatusPanel::contextMenuWanted, popupMenu1_,
+            [this](QPointF at) { openContextMenuAt(*panel1_, at); });
     connect(panel1_->startLabel(), &StartLabel::clicked, this, &TMainForm::Label1Click);
 
     session_.setOuterWidth([this] { return outerWidthAtFullSize(); });
@@ -254,14 +260,7 @@ ShownControl TMainForm::shownControl(Obj obj) const {
 bool TMainForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         session_.apply(event::Activate{});
-        // A screen reader hears the opening remark once the window is its
-        // focus, after it has named the window.
-        if (!std::exchange(focusedOnce_, true) && QAccessible::isActive())
-            QTimer::singleShot(kOpeningRemarkDelayMs, this, [this] {
-                // Unless a remark of the game has already taken its place.
-                if (session_.game().state().remarks == 0)
-                    tell(shownRemark(session_.game().state().statusText));
-            });
+        openingRemark_->windowActivated();
     }
     return QMainWindow::event(event);
 }

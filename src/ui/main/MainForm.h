@@ -19,11 +19,12 @@ class QMenu;
 namespace mrkuz::ui {
 
 class AudioGuide;
+class ClientView;
 class GuidePlayer;
 class KeysDialog;
+class OpeningRemark;
 class PauseOverlay;
 class PointerHider;
-class ScaledView;
 class SceneView;
 class SpokenStatus;
 class StatusPanel;
@@ -168,8 +169,9 @@ private:
     void hideMenusInFullScreen();
     void offerFittingSizes();
     int outerWidthAtFullSize() const;
-    QPoint clientToGlobal(QPoint clientPoint) const;
-    void openContextMenuAt(QPoint globalPos);
+    // Opens the context menu at a point of `inside` (the client or a widget
+    // in it).
+    void openContextMenuAt(const QWidget& inside, QPointF at);
     // Tells the screen reader what a choice of the player did.
     void tell(const QString& what);
     void buildGuideMenu(QMenu* menu);
@@ -177,7 +179,7 @@ private:
 
     GameSession& session_;
     bool shownOnce_ = false;
-    bool focusedOnce_ = false;
+    std::unique_ptr<OpeningRemark> openingRemark_;
     SceneView* scene_;
     StatusPanel* panel1_;
     std::unique_ptr<SpokenStatus> spoken_;
@@ -199,7 +201,7 @@ private:
     std::function<void()> showAbout_;
 
     QWidget* client_ = nullptr;
-    ScaledView* view_ = nullptr; // only while the game is not shown at 100 %
+    ClientView* view_ = nullptr;
     int viewPercent_ = 100;
     int askedPercent_ = 100;
     bool fullScreen_ = false;

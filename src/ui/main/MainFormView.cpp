@@ -1,12 +1,12 @@
 // The main window's additions for the modern desktop: sizes and full screen,
 // pause, and keyboard shortcuts. None of them is on unless the player asks
 // for it; at 100 % the window is exactly the one of the game.
+#include "ClientView.h"
 #include "MainForm.h"
 #include "PauseOverlay.h"
 #include "PointerHider.h"
 #include "SceneView.h"
 #include "StatusPanel.h"
-#include "ViewScale.h"
 #include "ViewSizes.h"
 
 #include <QActionGroup>
@@ -29,8 +29,6 @@ namespace {
 // window has its own: a little more than most, so that the first size chosen
 // fits once the real frame is there.
 constexpr QMargins kUsualFrame(4, 32, 4, 4);
-// The largest size the window takes at all, in percent.
-constexpr int kLargestEver = 1000;
 // How long after leaving full screen the window system may take to give
 // the window its frame back.
 constexpr int kFrameBackMs = 3000;
@@ -50,8 +48,8 @@ QList<QKeySequence> withoutRepeats(const QList<QKeySequence>& keys) {
 } // namespace
 
 void TMainForm::prepareViewsAndKeys() {
-    client_ = centralWidget();
     askedPlace_ = kWindowPlace;
+    connect(view_, &ClientView::scaleChanged, this, &TMainForm::showViewScale);
 
     pauseOverlay_ = new PauseOverlay(client_);
     pauseOverlay_->setGeometry(QRect(QPoint(0, 0), kClientSize));
@@ -154,7 +152,7 @@ void TMainForm::buildViewMenu() {
 // ------------------------------------------------------------------- sizes
 
 qreal TMainForm::viewScale() const {
-    return view_ ? view_->scale() : 1.0;
+    return view_->scale();
 }
 
 QMargins TMainForm::frameNow() const {
@@ -185,10 +183,10 @@ int TMainForm::largestFittingPercent() const {
     // the window rounds them, still fit.
     int percent = qFloor(std::min(free.width() * 100.0 / kClientSize.width(),
                                   (free.height() - bar) * 100.0 / kClientSize.height()));
-    percent = std::clamp(percent, kSmallestPercent, kLargestEver);
+    percent = std::clamp(percent, kSmallestPercent, kLargestPercent);
     while (percent > kSmallestPercent &&
-           (qRound(kClientSize.width() * scaleOf(percent)) > free.width() ||
-            qRound(kClientSize.height() * scaleOf(percent)) + bar > free.height()))
+           (view_->clientSizeAt(scaleOf(percent)).width() > free.width() ||
+            view_->clientSizeAt(scaleOf(percent)).height() + bar > free.height()))
         --percent;
     return percent;
 }
@@ -326,28 +324,6 @@ void TMainForm::setFullScreenView(bool on) {
 }
 
 void TMainForm::showView() {
-    const bool scaled = fullScreen_ || viewPercent_ != 100;
-    if (scaled && !view_) {
-        const bool focusInside = panel1_->startLabel()->hasFocus();
-        QWidget* client = takeCentralWidget();
-        view_ = new ScaledView(client, this);
-        connect(view_, &ScaledView::scaleChanged, this, &TMainForm::showViewScale);
-        setCentralWidget(view_);
-        // Shown now, not at the layout's next turn: the window at its new
-        // size is painted before that (an expose), and would show its plain
-        // face.
-        view_->show();
-        if (focusInside)
-            view_->setFocus(Qt::TabFocusReason);
-    } else if (!scaled && view_) {
-        const bool focusInside = view_->hasFocus();
-        QWidget* client = view_->takeClient();
-        setCentralWidget(client); // the view goes
-        client->show();
-        view_ = nullptr;
-        if (focusInside)
-            panel1_->startLabel()->setFocus(Qt::TabFocusReason);
-    }
     if (fullScreen_) {
         if (!isFullScreen()) {
             windowFrameWidth_ = frameGeometry().width() - geometry().width();
@@ -363,8 +339,6 @@ void TMainForm::showView() {
         pointer_->setOn(true);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        view_->setMinimumSize(0, 0);
-        view_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         view_->setFitting();
         if (!isFullScreen())
             setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
@@ -377,13 +351,9 @@ void TMainForm::showView() {
         if (leaving)
             viewPercent_ = fittingPercent(askedPercent_);
         const qreal scale = scaleOf(viewPercent_);
-        if (view_) {
-            view_->setFixedSize(qRound(kClientSize.width() * scale),
-                                qRound(kClientSize.height() * scale));
-            view_->setFixedScale(scale);
-        }
-        holdSize(QSize(qRound(kClientSize.width() * scale),
-                       qRound(kClientSize.height() * scale) + menuBar()->sizeHint().height()));
+        view_->setFixedScale(scale);
+        const QSize client = view_->clientSizeAt(scale);
+        holdSize(QSize(client.width(), client.height() + menuBar()->sizeHint().height()));
         // Back where it was, not where the screen begins. The frame is not
         // back yet: the place is given as that of the client area inside the
         // frame it had, and given again once the frame is there.
@@ -415,10 +385,6 @@ int TMainForm::outerWidthAtFullSize() const {
     if (!isFullScreen())
         windowFrameWidth_ = frameGeometry().width() - geometry().width();
     return kClientSize.width() + windowFrameWidth_;
-}
-
-QPoint TMainForm::clientToGlobal(QPoint clientPoint) const {
-    return view_ ? view_->clientToGlobal(clientPoint) : client_->mapToGlobal(clientPoint);
 }
 
 // -------------------------------------------------------------------- pause
@@ -461,15 +427,10 @@ void TMainForm::changeEvent(QEvent* event) {
 
 // -------------------------------------------------------- the context menu
 
-void TMainForm::openContextMenuAt(QPoint globalPos) {
+void TMainForm::openContextMenuAt(const QWidget& inside, QPointF at) {
     if (session_.paused())
         return;
-    // The widgets inside the scaled view do not know where the screen shows
-    // them (Qt maps only the embedded client itself through the view): the
-    // menu opens where the click that asked for it was.
-    if (view_ && view_->lastClick())
-        globalPos = *view_->lastClick();
-    popupMenu1_->popup(globalPos);
+    popupMenu1_->popup(view_->toGlobal(inside, at));
 }
 
 void TMainForm::openContextMenuAtHero() {
@@ -478,7 +439,7 @@ void TMainForm::openContextMenuAtHero() {
     const GameState& now = session_.game().state();
     const QPoint hero =
         scene_->geometry().topLeft() + QRect(QPoint(now.heroX, now.heroTop), kHeroBox).center();
-    popupMenu1_->popup(clientToGlobal(hero));
+    openContextMenuAt(*client_, hero);
 }
 
 } // namespace mrkuz::ui

@@ -73,11 +73,26 @@ PictureStore::~PictureStore() {
 
 namespace {
 
+// A picture without a pixel that lets anything through is kept in the
+// screen's own format, 32 bits a pixel without alpha (the same bytes), so
+// that drawing it is a copy of its pixels, not a blend of every one.
+QImage asScreenFormat(QImage image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return image;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb p) { return qAlpha(p) == 255; }))
+            return image;
+    }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
 // A picture that cannot be read (a build without it) shows nothing rather
 // than stopping the game; the art tests keep every one there.
 QImage unpacked(Obj picture, QSize size, qreal ratio) {
     try {
-        return preparedImage(*ownPicture(picture), size, ratio);
+        return asScreenFormat(preparedImage(*ownPicture(picture), size, ratio));
     } catch (const std::runtime_error&) {
         return {};
     }
@@ -130,6 +145,11 @@ QPixmap& PictureStore::unpackedPixmap(Obj picture, QSize size) {
         it = cache_.emplace(key, std::move(pixmap)).first;
     }
     return it->second;
+}
+
+bool PictureStore::knownOpaque(Obj picture, QSize size) const {
+    const auto it = cache_.find(Key{picture, size.width(), size.height()});
+    return it != cache_.end() && !it->second.isNull() && !it->second.hasAlphaChannel();
 }
 
 void PictureStore::unpackAhead(std::vector<std::pair<Obj, QSize>> pictures) {

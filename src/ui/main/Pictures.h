@@ -45,6 +45,9 @@ public:
     // left where it lies until it is drawn, so that none of its pages are
     // brought in for nothing.
     void prepare(Obj picture, QSize size);
+    // Whether the picture at that size, once unpacked, lets nothing of what
+    // lies behind it through; false while it is not unpacked yet.
+    bool knownOpaque(Obj picture, QSize size) const;
 
     // Starts unpacking these pictures on a thread of its own, so that the
     // work is done while the window is still being built (the font database,

@@ -18,6 +18,21 @@ SceneView::SceneView(const GameState& state, PictureStore& pictures, QWidget* pa
 
 void SceneView::showChanges(const GameState& before, const GameState& now) {
     shown_.markChanges(*this, before, now, pictures_);
+    setAttribute(Qt::WA_OpaquePaintEvent, groundCovers(now));
+}
+
+// Whether a picture without transparent pixels fills the whole scene: then
+// nothing of the window's face behind it shows, and the face is not drawn
+// there first. (Known once the picture has been unpacked for its first
+// paint.)
+bool SceneView::groundCovers(const GameState& state) const {
+    for (const Control& c : sceneLayers()) {
+        const ControlView view = viewOf(c, state, pictures_);
+        if (view.drawn && view.rect == rect() &&
+            pictures_.knownOpaque(*view.picture, view.rect.size()))
+            return true;
+    }
+    return false;
 }
 
 void SceneView::paintEvent(QPaintEvent* event) {
@@ -28,6 +43,7 @@ void SceneView::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     paintControls(painter, sceneLayers(), state_, pictures_, event->region());
+    setAttribute(Qt::WA_OpaquePaintEvent, groundCovers(state_));
 }
 
 std::optional<Control> SceneView::controlAt(QPoint point) const {
@@ -49,7 +65,7 @@ void SceneView::mouseReleaseEvent(QMouseEvent* event) {
         return QWidget::mouseReleaseEvent(event);
     const auto control = controlAt(event->position().toPoint());
     if (control && control->carriesMenu)
-        emit contextMenuWanted(event->globalPosition().toPoint());
+        emit contextMenuWanted(event->position());
 }
 
 } // namespace mrkuz::ui

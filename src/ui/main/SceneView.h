@@ -27,13 +27,17 @@ public:
     const GameState& state() const { return state_; }
 
 signals:
-    void contextMenuWanted(QPoint globalPos);
+    // A right click asks for the context menu at `at`, a point of this
+    // widget.
+    void contextMenuWanted(QPointF at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool groundCovers(const GameState& state) const;
+
     const GameState& state_;
     PictureStore& pictures_;
     ShownViews shown_;

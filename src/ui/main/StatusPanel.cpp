@@ -222,7 +222,7 @@ void StatusPanel::paintEvent(QPaintEvent* event) {
 
 void StatusPanel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton)
-        emit contextMenuWanted(event->globalPosition().toPoint());
+        emit contextMenuWanted(event->position());
     else
         QFrame::mouseReleaseEvent(event);
 }

@@ -58,7 +58,9 @@ public:
     QProgressBar* timeBar() const { return progressBar1_; }
 
 signals:
-    void contextMenuWanted(QPoint globalPos);
+    // A right click asks for the context menu at `at`, a point of this
+    // widget.
+    void contextMenuWanted(QPointF at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

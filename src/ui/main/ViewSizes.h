@@ -19,6 +19,15 @@ inline constexpr int kLargestView = 0;
 // The smallest size.
 inline constexpr int kSmallestPercent = kStepPercents[0];
 
+// The largest size the window takes at all ("Największy" on a very large
+// screen stops here).
+inline constexpr int kLargestPercent = 1000;
+
+// The scale of a size: how many screen pixels a pixel of the game takes.
+constexpr double scaleOf(int percent) {
+    return percent / 100.0;
+}
+
 // Whether a size can be asked for (by the command line or the settings).
 constexpr bool isViewSize(int percent) {
     if (percent == kLargestView)

@@ -2,7 +2,6 @@
 
 #include <QGraphicsView>
 #include <QPointer>
-#include <optional>
 
 class QGraphicsProxyWidget;
 
@@ -28,19 +27,15 @@ public:
     void setFitting();
     qreal scale() const { return scale_; }
 
-    // Where the mouse button that is being released was released, on the
-    // screen, while its release is handled.
-    std::optional<QPoint> lastClick() const { return lastClick_; }
-
     // Where a point of the client lies on the screen.
-    QPoint clientToGlobal(QPoint clientPoint) const;
+    QPoint clientToGlobal(QPointF clientPoint) const;
 
 signals:
     void scaleChanged(qreal scale);
 
 protected:
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -53,12 +48,6 @@ private:
     QGraphicsProxyWidget* proxy_;
     bool fitting_ = false;
     qreal scale_ = 1.0;
-    std::optional<QPoint> lastClick_;
 };
-
-// The scale of a size in percent.
-constexpr qreal scaleOf(int percent) {
-    return percent / 100.0;
-}
 
 } // namespace mrkuz::ui

@@ -1,11 +1,10 @@
-#include "ViewScale.h"
+#include "ScaledView.h"
 
 #include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QtMath>
@@ -53,8 +52,14 @@ ScaledView::ScaledView(QWidget* client, QWidget* parent)
     // a faint line where its edge had shaded what lay there before. Pictures
     // and text are still smoothed.
     setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    setBackgroundBrush(Qt::black);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    // The client covers the viewport but for a sliver at a scale that is not
+    // whole: the viewport is not filled before the client is drawn over it
+    // (drawBackground() paints what the client leaves), and the view holds
+    // no state of the painter's that the client could change.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setOptimizationFlags(QGraphicsView::DontSavePainterState);
 
     auto* scene = new QGraphicsScene(this);
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -93,16 +98,17 @@ void ScaledView::setFitting() {
     fit();
 }
 
+void ScaledView::drawBackground(QPainter* painter, const QRectF& rect) {
+    // Only what lies outside the client is the plain ground.
+    const QRegion outside = QRegion(rect.toAlignedRect()) - sceneRect().toRect();
+    for (const QRect& part : outside)
+        painter->fillRect(part, Qt::black);
+}
+
 void ScaledView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     if (fitting_)
         fit();
-}
-
-void ScaledView::mouseReleaseEvent(QMouseEvent* event) {
-    lastClick_ = event->globalPosition().toPoint();
-    QGraphicsView::mouseReleaseEvent(event);
-    lastClick_.reset();
 }
 
 void ScaledView::showEvent(QShowEvent* event) {
@@ -155,8 +161,8 @@ void ScaledView::applyScale(qreal scale) {
     }
 }
 
-QPoint ScaledView::clientToGlobal(QPoint clientPoint) const {
-    return viewport()->mapToGlobal(mapFromScene(QPointF(clientPoint)));
+QPoint ScaledView::clientToGlobal(QPointF clientPoint) const {
+    return viewport()->mapToGlobal(mapFromScene(clientPoint));
 }
 
 } // namespace mrkuz::ui
