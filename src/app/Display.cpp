@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <algorithm>
 #include <chrono>
 
 namespace mrkuz {
@@ -45,16 +45,36 @@ const QByteArray kWaylandHello("\x01\0\0\0\x01\0\x0c\0\x02\0\0\0"
                                "\x01\0\0\0\0\0\x0c\0\x03\0\0\0",
                                24);
 
+bool allDigits(QStringView text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The number of a local display, ":0" or "unix:0.0" (a socket in
+// /tmp/.X11-unix); nothing for a display on another host. Read by hand: a
+// regular expression would bring its library and its compiled code into
+// every start.
+std::optional<QString> localDisplayNumber(QStringView display) {
+    if (display.startsWith(QLatin1String("unix")))
+        display = display.mid(4);
+    if (!display.startsWith(QLatin1Char(':')))
+        return std::nullopt;
+    display = display.mid(1);
+    const qsizetype dot = display.indexOf(QLatin1Char('.'));
+    const QStringView number = dot < 0 ? display : display.left(dot);
+    if (!allDigits(number) || (dot >= 0 && !allDigits(display.mid(dot + 1))))
+        return std::nullopt;
+    return number.toString();
+}
+
 std::optional<QString> x11Problem(const QString& display) {
     if (display.isEmpty())
         return QStringLiteral("DISPLAY is not set");
-    // A local display, ":0" or "unix:0.0", is a socket in /tmp/.X11-unix;
-    // a display on another host is left to the toolkit.
-    static const QRegularExpression local(QStringLiteral("^(unix)?:(\\d+)(\\.\\d+)?$"));
-    const auto match = local.match(display);
-    if (!match.hasMatch())
+    // A display on another host is left to the toolkit.
+    const auto local = localDisplayNumber(display);
+    if (!local)
         return std::nullopt;
-    const QByteArray number = match.captured(2).toLatin1();
+    const QByteArray number = local->toLatin1();
     Answer answer = answers("@/tmp/.X11-unix/X" + number, kX11Hello);
     if (answer == Answer::Refused)
         answer = answers("/tmp/.X11-unix/X" + number, kX11Hello);

@@ -13,7 +13,11 @@
 #include <QApplication>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -29,6 +33,16 @@ bool writeWhole(std::FILE* stream, const QString& text) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // One heap for all the threads: the program's few threads (the font
+    // configuration read ahead, the first frame's pictures, the sound)
+    // allocate little, and each would otherwise be given a heap of its own
+    // that keeps the pages it has touched. The player's own setting wins.
+    if (const char* tunables = std::getenv("GLIBC_TUNABLES");
+        std::getenv("MALLOC_ARENA_MAX") == nullptr &&
+        (tunables == nullptr || std::strstr(tunables, "arena_max") == nullptr))
+        mallopt(M_ARENA_MAX, 1);
+#endif
     // The command line and the display are looked at before the toolkit
     // opens the window system, which would abort the program without one.
     QStringList arguments;

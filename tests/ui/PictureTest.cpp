@@ -7,6 +7,7 @@
 #include "RecordingCuePlayer.h"
 
 #include <QGuiApplication>
+#include <QResource>
 #include <QtTest>
 #include <cstring>
 #include <random>
@@ -60,22 +61,85 @@ private slots:
         QCOMPARE(back.pixelColor(0, 0), QColor(Qt::white));
     }
 
+    void aPictureFileReadInPlaceLendsItsBytesAndACopyWrittenToIsItsOwn() {
+        const QImage small = fixture(Qt::white, Qt::black, Qt::red);
+        QImage wide(40, 3, QImage::Format_RGB16);
+        wide.fill(QColor(0, 128, 255));
+        const QByteArray file = picturefile::encode({{{6, 5}, small}, {{20, 3}, wide}});
+        const char* begin = file.constData();
+        for (const auto& [logical, picture] :
+             {std::pair{QSize(6, 5), small}, {QSize(20, 3), wide}}) {
+            const QImage back = picturefile::decodeInPlace(file, logical, 2.0);
+            QCOMPARE(back.devicePixelRatio(), 2.0);
+            QCOMPARE(back.format(), picture.format());
+            QCOMPARE(back.size(), picture.size());
+            for (int y = 0; y < picture.height(); ++y)
+                QCOMPARE(back.pixel(0, y), picture.pixel(0, y));
+            const char* pixels = reinterpret_cast<const char*>(back.constBits());
+            QVERIFY(pixels > begin && pixels < begin + file.size());
+        }
+        QVERIFY(picturefile::decodeInPlace(file, {7, 5}).isNull());
+        for (qreal ratio : {1.0, 2.0}) { // written to, or given another ratio
+            QImage copy = picturefile::decodeInPlace(file, {6, 5}, ratio);
+            copy.setPixelColor(0, 0, Qt::green);
+            QCOMPARE(copy.pixelColor(0, 0), QColor(Qt::green));
+            QImage other = picturefile::decodeInPlace(file, {6, 5}, ratio);
+            other.setDevicePixelRatio(3.0);
+            QVERIFY(other.constBits() != copy.constBits());
+        }
+        QCOMPARE(picturefile::decodeInPlace(file, {6, 5}).pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(picturefile::decode(file, {6, 5}), small); // the file unchanged
+    }
+
+    void aDamagedPictureFileGivesNothingAndIsNeverReadPast_data() {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("unpacked") << false;
+        QTest::newRow("read in place") << true;
+    }
     void aDamagedPictureFileGivesNothingAndIsNeverReadPast() {
+        QFETCH(bool, inPlace);
+        const auto decode = [&](const QByteArray& file) {
+            return inPlace ? picturefile::decodeInPlace(file, {6, 5})
+                           : picturefile::decode(file, {6, 5});
+        };
         const QImage small = fixture(Qt::white, Qt::black, Qt::red);
         const QByteArray file = picturefile::encode({{{6, 5}, small}});
         for (qsizetype cut = 0; cut < file.size(); ++cut)
-            QVERIFY2(picturefile::decode(file.left(cut), {6, 5}).isNull(),
-                     qPrintable(QString::number(cut)));
+            QVERIFY2(decode(file.left(cut)).isNull(), qPrintable(QString::number(cut)));
         QByteArray garbled = file;
         garbled[8] = '\x7f'; // a count of pictures the file cannot hold
-        QVERIFY(picturefile::decode(garbled, {6, 5}).isNull());
+        QVERIFY(decode(garbled).isNull());
         QByteArray narrow = file; // lines too short for six pixels
         const qint64 oneByte = 1;
         std::memcpy(narrow.data() + 16 + 5 * 8, &oneByte, sizeof oneByte);
-        QVERIFY(picturefile::decode(narrow, {6, 5}).isNull());
+        QVERIFY(decode(narrow).isNull());
         QByteArray wrongMagic = file;
         wrongMagic[0] = 'X';
-        QVERIFY(picturefile::decode(wrongMagic, {6, 5}).isNull());
+        QVERIFY(decode(wrongMagic).isNull());
+    }
+
+    // The prepared pictures are drawn from the program's own read-only data:
+    // none is unpacked or copied into the process's memory.
+    void everyPictureTheBuildPreparedIsDrawnFromWhereItLiesInTheProgram() {
+        for (qreal ratio : {1.0, 2.0}) {
+            PictureStore store(ratio);
+            for (const auto& [picture, size] : picturesOfTheWindow(store)) {
+                const QString resource = *ownPicture(picture);
+                const QString name = QStringLiteral("%1 %2x%3 at %4")
+                                         .arg(resource)
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(ratio);
+                const QResource file(preparedFile(resource, int(ratio)));
+                QVERIFY2(file.isValid(), qPrintable(name));
+                QCOMPARE(file.compressionAlgorithm(), QResource::NoCompression);
+                const uchar* begin = file.data();
+                const QImage image = preparedImage(resource, size, ratio);
+                QVERIFY2(!image.isNull(), qPrintable(name));
+                QVERIFY2(image.constBits() > begin && image.constBits() < begin + file.size(),
+                         qPrintable(name));
+            }
+        }
     }
 
     void theBottomLeftColourVanishesEverywhereEnclosedPixelsIncluded_data() {

@@ -239,6 +239,10 @@ private slots:
             << QByteArray("xcb") << QByteArray() << QByteArray() << true;
         QTest::newRow("no server at DISPLAY")
             << QByteArray() << QByteArray(":7351") << QByteArray() << true;
+        QTest::newRow("no server at a unix DISPLAY with a screen")
+            << QByteArray() << QByteArray("unix:7351.0") << QByteArray() << true;
+        QTest::newRow("a DISPLAY not of the local kind is left to Qt")
+            << QByteArray() << QByteArray(":7351.x") << QByteArray() << false;
         QTest::newRow("a remote DISPLAY is left to Qt")
             << QByteArray() << QByteArray("far.example:0") << QByteArray() << false;
         QTest::newRow("xcb failing, then offscreen")

@@ -71,14 +71,36 @@ QString preparedFile(const QString& svgResource, int ratio) {
 
 namespace {
 
+int preparedRatio(qreal devicePixelRatio) {
+    return devicePixelRatio == 1.0 ? 1 : devicePixelRatio == 2.0 ? 2 : 0;
+}
+
+} // namespace
+
+bool readInPlace(const QString& svgResource, qreal devicePixelRatio) {
+    const int ratio = preparedRatio(devicePixelRatio);
+    if (ratio == 0)
+        return false;
+    const QResource file(preparedFile(svgResource, ratio));
+    return file.isValid() && file.compressionAlgorithm() == QResource::NoCompression;
+}
+
+namespace {
+
 QImage fromPreparedFile(const QString& svgResource, QSize size, qreal devicePixelRatio) {
-    const int ratio = devicePixelRatio == 1.0 ? 1 : devicePixelRatio == 2.0 ? 2 : 0;
+    const int ratio = preparedRatio(devicePixelRatio);
     if (ratio == 0)
         return {};
     const QResource file(preparedFile(svgResource, ratio));
     if (!file.isValid())
         return {};
-    QImage image = picturefile::decode(file.uncompressedData(), size);
+    // A file kept uncompressed in the program is read where it lies; a
+    // compressed one is unpacked, and lends the unpacked buffer.
+    QImage image =
+        file.compressionAlgorithm() == QResource::NoCompression
+            ? picturefile::decodeInPlace(QByteArrayView(file.data(), qsizetype(file.size())), size,
+                                         devicePixelRatio)
+            : picturefile::decode(file.uncompressedData(), size);
     if (image.isNull())
         return {};
     image.setDevicePixelRatio(devicePixelRatio);

@@ -25,6 +25,11 @@ QPixmap prepared(const QString& svgResource, QSize size, qreal devicePixelRatio)
 // The same as an image, which, unlike a pixmap, may be made on any thread.
 QImage preparedImage(const QString& svgResource, QSize size, qreal devicePixelRatio);
 
+// Whether the build's copy of the picture at that ratio is kept uncompressed
+// in the program, to be read where it lies when first drawn: nothing to
+// unpack ahead, and nothing of it read before then.
+bool readInPlace(const QString& svgResource, qreal devicePixelRatio);
+
 // Where the build puts its rasterised copies of a picture at one ratio (all
 // the sizes it rasterised): ":/art/items/ImageKey.svg" at 2 is
 // ":/pictures/items/ImageKey@2x.pic".

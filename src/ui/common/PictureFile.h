@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <QSize>
 #include <vector>
@@ -23,5 +24,11 @@ QByteArray encode(const std::vector<Picture>& pictures);
 // none or is not such a file (a damaged file is refused, never read past).
 // The picture of a file that holds one alone keeps the file's own buffer.
 QImage decode(QByteArray file, QSize logicalSize);
+
+// The same at the given device pixel ratio, read where the file lies, which
+// must stay there for as long as the program runs (a resource kept
+// uncompressed in the program): the picture's pixels are the file's own,
+// copied only before something is written to them.
+QImage decodeInPlace(QByteArrayView file, QSize logicalSize, qreal devicePixelRatio = 1.0);
 
 } // namespace mrkuz::ui::picturefile

@@ -30,7 +30,18 @@ QString PictureStore::prerenderedOwnSizes() {
     return QStringLiteral(":/pictures/own-sizes.txt");
 }
 
-PictureStore::PictureStore(qreal devicePixelRatio) : dpr_(devicePixelRatio) {
+namespace {
+
+// The build keeps all its pictures alike; the house, which every game
+// shows first, speaks for them (asking of each would read a page of each).
+bool picturesReadInPlace(qreal ratio) {
+    return readInPlace(*ownPicture(Obj::ImageDom), ratio);
+}
+
+} // namespace
+
+PictureStore::PictureStore(qreal devicePixelRatio)
+    : dpr_(devicePixelRatio), inPlace_(picturesReadInPlace(devicePixelRatio)) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         screenOf16Bits_ = screen->depth() == 16;
     // The build wrote down every picture's own size ("ImageDom 745 486" a
@@ -120,6 +131,11 @@ const QPixmap& PictureStore::pixmap(Obj picture, QSize size) {
     return pixmap;
 }
 
+void PictureStore::prepare(Obj picture, QSize size) {
+    if (!inPlace_)
+        unpackedPixmap(picture, size);
+}
+
 QPixmap& PictureStore::unpackedPixmap(Obj picture, QSize size) {
     takeUnpacked();
     const Key key{picture, size.width(), size.height()};
@@ -161,6 +177,7 @@ void PictureStore::setDevicePixelRatio(qreal ratio) {
         return;
     takeUnpacked();
     dpr_ = ratio;
+    inPlace_ = picturesReadInPlace(ratio);
     cache_.clear();
 }
 

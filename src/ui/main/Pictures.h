@@ -41,8 +41,10 @@ public:
     // 32 the first time it is drawn on a screen of more than 16.
     const QPixmap& pixmap(Obj picture, QSize size);
     // Unpacks the picture ahead of its first paint, in the format the build
-    // chose for it.
-    void prepare(Obj picture, QSize size) { unpackedPixmap(picture, size); }
+    // chose for it, unless the build's pictures are read in place (readInPlace()): then it is
+    // left where it lies until it is drawn, so that none of its pages are
+    // brought in for nothing.
+    void prepare(Obj picture, QSize size);
     // Whether the picture at that size, once unpacked, lets nothing of what
     // lies behind it through; false while it is not unpacked yet.
     bool knownOpaque(Obj picture, QSize size) const;
@@ -66,6 +68,7 @@ private:
     void takeUnpacked();
 
     qreal dpr_;
+    bool inPlace_;
     bool screenOf16Bits_ = false;
     std::array<QSize, kObjectCount> ownSizes_{};
     std::map<Key, QPixmap> cache_;
