@@ -2,6 +2,7 @@
 
 #include "IdleWork.h"
 #include "Language.h"
+#include "ProgramPages.h"
 #include "SoundDir.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,12 @@ void Program::start() {
     // A cue asked for before that (the late ending) sets it up itself.
     firstInput_ = std::make_unique<FirstInput>([this] { sound.prepareOutput(); });
     ui::idle::later([this] { gamepad.watch(); });
+    // The start reads pictures where they lie in the program (the first
+    // frame's, the window's icon, the dialogs' buttons), and the system maps
+    // the pages round what is read with them, up to whole megabytes of the
+    // program file. Once the window and its dialogs are built, all of those
+    // go back: what is drawn later is mapped again as it is drawn.
+    ui::idle::later([] { ui::programPages::giveBackAll(); });
     // Qt's pool threads convert the pictures unpacked around the first
     // frame and then have nothing to do; they go after two seconds instead
     // of thirty, rather than each waking once more in the idle game.

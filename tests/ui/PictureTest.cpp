@@ -4,15 +4,20 @@
 #include "NoNewThreads.h"
 #include "PictureFile.h"
 #include "Pictures.h"
+#include "ProgramPages.h"
 #include "RecordingCuePlayer.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QResource>
 #include <QtTest>
+#include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <random>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 using namespace mrkuz::ui;
 using mrkuz::Obj;
@@ -33,6 +38,26 @@ class PictureTest : public QObject {
         image.setPixelColor(3, 2, figure);
         image.setPixelColor(4, 2, other);
         return image;
+    }
+
+    // How many pages of [begin, begin + size) are in this process's memory
+    // now (the present bit of /proc/self/pagemap); -1 when it cannot be read.
+    static int residentPages(const void* begin, std::size_t size) {
+        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        const auto at = reinterpret_cast<std::uintptr_t>(begin);
+        const std::uintptr_t first = at / page, last = (at + size - 1) / page;
+        const int fd = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        std::vector<std::uint64_t> entries(last - first + 1);
+        const auto bytes = static_cast<ssize_t>(entries.size() * sizeof(std::uint64_t));
+        const bool read = pread(fd, entries.data(), std::size_t(bytes),
+                                off_t(first * sizeof(std::uint64_t))) == bytes;
+        close(fd);
+        if (!read)
+            return -1;
+        return int(std::count_if(entries.begin(), entries.end(),
+                                 [](std::uint64_t e) { return (e >> 63) & 1; }));
     }
 
 private slots:
@@ -300,14 +325,18 @@ private slots:
         QCOMPARE_GT(QGuiApplication::primaryScreen()->depth(), 16);
         PictureStore store(ratio);
         store.prepare(Obj::ImageKoniec, kSceneSize);
+        const QImage kept = preparedImage(*ownPicture(Obj::ImageKoniec), kSceneSize, ratio);
+        QCOMPARE(kept.format(), QImage::Format_RGB16);
         const QImage drawn = store.pixmap(Obj::ImageKoniec, kSceneSize).toImage();
         QCOMPARE(drawn.format(), QImage::Format_RGB32);
         QCOMPARE(drawn.size(), kSceneSize * ratio);
         QCOMPARE(drawn.devicePixelRatio(), ratio);
+        // Once widened, the 16 bits are not kept in the process's memory.
+        const int pages = residentPages(kept.constBits(), std::size_t(kept.sizeInBytes()));
+        QVERIFY2(pages >= 0 && pages <= 2,
+                 qPrintable(QStringLiteral("%1 pages resident").arg(pages)));
         // The same pixels as the picture the build kept.
-        const QImage kept = preparedImage(*ownPicture(Obj::ImageKoniec), kSceneSize, ratio)
-                                .convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(drawn, kept);
+        QCOMPARE(drawn, kept.convertToFormat(QImage::Format_RGB32));
     }
 
     void aPictureWithoutTransparencyComesInTheScreensFormatAtEveryRatio_data() {
@@ -341,6 +370,74 @@ private slots:
         const QPixmap house = store.pixmap(Obj::ImageDom, kSceneSize);
         QCOMPARE(house.devicePixelRatio(), 2.0);
         QCOMPARE(house.size(), kSceneSize * 2);
+    }
+
+    void aSceneDrawnWholeGivesItsPagesBackAndIsDrawnTheSameAgain_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("ratio 1") << 1.0;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+    void aSceneDrawnWholeGivesItsPagesBackAndIsDrawnTheSameAgain() {
+        QFETCH(qreal, ratio);
+        PictureStore store(ratio);
+        const QPixmap house = store.pixmap(Obj::ImageDom, kSceneSize);
+        const QImage pixels = house.toImage();
+        const auto drawn = [&](const QRegion& part) {
+            QImage screen(kSceneSize * ratio, QImage::Format_RGB32);
+            screen.setDevicePixelRatio(ratio);
+            screen.fill(Qt::black);
+            QPainter painter(&screen);
+            drawPicture(painter, {0, 0}, house, part);
+            return screen;
+        };
+        const QRect scene({0, 0}, kSceneSize);
+        const QImage first = drawn(scene);
+        const int pages = residentPages(pixels.constBits(), std::size_t(pixels.sizeInBytes()));
+        // None of the house's pages is kept, but at most one at each end.
+        QVERIFY2(pages >= 0 && pages <= 2,
+                 qPrintable(QStringLiteral("%1 pages resident").arg(pages)));
+        QCOMPARE(first, pixels);
+        // A step's part keeps what it read; the scene drawn whole again is
+        // the same, and so is the step's part drawn on its own.
+        const QRect step(300, 380, kHeroBox.width() + 10, kHeroBox.height());
+        const QImage part = drawn(step);
+        const int stepLines = int(step.height() * ratio);
+        const QRect pixelsOfStep(step.topLeft() * ratio, step.size() * ratio);
+        QCOMPARE_GE(residentPages(pixels.constScanLine(pixelsOfStep.y()),
+                                  std::size_t(stepLines * pixels.bytesPerLine())),
+                    stepLines * pixels.bytesPerLine() / int(sysconf(_SC_PAGESIZE)));
+        QCOMPARE(part.copy(pixelsOfStep), pixels.copy(pixelsOfStep));
+        QCOMPARE(drawn(scene), first);
+    }
+
+    void aNewRatioKeepsNoPageOfThePicturesOfTheOldOne() {
+        PictureStore store(1.0);
+        const QImage hero = store.pixmap(Obj::Image1, kHeroBox).toImage();
+        QImage screen(kHeroBox, QImage::Format_RGB32);
+        QPainter(&screen).drawImage(0, 0, hero); // reads all of it
+        const auto bytes = std::size_t(hero.sizeInBytes());
+        QCOMPARE_GT(residentPages(hero.constBits(), bytes), 0);
+        store.setDevicePixelRatio(2.0);
+        QCOMPARE(residentPages(hero.constBits(), bytes), 0);
+        QCOMPARE(store.pixmap(Obj::Image1, kHeroBox).devicePixelRatio(), 2.0);
+    }
+
+    // Only the program's own read-only data is ever given back: memory of
+    // the process's own would lose what it holds.
+    void pagesOutsideTheProgramsReadOnlyDataAreNeverGivenBack() {
+        const auto page = std::size_t(sysconf(_SC_PAGESIZE));
+        std::vector<unsigned char> own(16 * page, 0x5a);
+        programPages::giveBack(own.data(), own.size());
+        QVERIFY(std::all_of(own.begin(), own.end(), [](unsigned char b) { return b == 0x5a; }));
+        // The pages of a picture given back hold, read again, what they held.
+        const QResource file(preparedFile(*ownPicture(Obj::ImageDom), 1));
+        QVERIFY(file.isValid());
+        programPages::giveBack(file.data(), std::size_t(file.size()));
+        QCOMPARE(preparedImage(*ownPicture(Obj::ImageDom), kSceneSize, 1.0)
+                     .convertToFormat(QImage::Format_RGB32),
+                 rasterise(*ownPicture(Obj::ImageDom), kSceneSize, 1.0)
+                     .toImage()
+                     .convertToFormat(QImage::Format_RGB32));
     }
 
     void aMissingPictureIsAnErrorNotAnEmptyPicture() {

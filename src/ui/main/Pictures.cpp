@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include "Picture.h"
+#include "ProgramPages.h"
 #include "Threads.h"
 
 #include <QGuiApplication>
@@ -125,8 +126,12 @@ const QPixmap& PictureStore::pixmap(Obj picture, QSize size) {
     QPixmap& pixmap = unpackedPixmap(picture, size);
     if (!screenOf16Bits_ && !pixmap.isNull()) {
         const QImage image = pixmap.toImage(); // shares the pixels
-        if (image.format() == QImage::Format_RGB16)
+        if (image.format() == QImage::Format_RGB16) {
             pixmap = QPixmap::fromImage(widened(image), Qt::NoFormatConversion);
+            // The 16 bits are not read again: pages of the program's own
+            // go back to it.
+            programPages::giveBack(image.constBits(), std::size_t(image.sizeInBytes()));
+        }
     }
     return pixmap;
 }
@@ -179,6 +184,8 @@ void PictureStore::setDevicePixelRatio(qreal ratio) {
     dpr_ = ratio;
     inPlace_ = picturesReadInPlace(ratio);
     cache_.clear();
+    // Nor are the pages they were read from kept.
+    programPages::giveBackAll();
 }
 
 std::vector<std::pair<Obj, QSize>> picturesOfTheWindow(const PictureStore& pictures) {
@@ -298,6 +305,15 @@ void ShownViews::markChanges(QWidget& widget, const GameState& before, const Gam
     }
 }
 
+namespace {
+
+// The parts of a picture drawn in bands: those of this many bytes of its
+// pixels or more, a band being about this many bytes of its lines.
+constexpr qsizetype kLargePart = 256 * 1024;
+constexpr qsizetype kBandBytes = 128 * 1024;
+
+} // namespace
+
 void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture, const QRegion& dirty) {
     // A picture made for the screen's pixels lands on them one to one: its
     // pixels are copied (or blended over) from the screen pixel nearest its
@@ -326,17 +342,38 @@ void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture, const QRe
     painter.save();
     painter.setWorldTransform(below.inverted());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const qsizetype lineBytes = pixels.bytesPerLine();
     for (const QRect& logical : dirty& QRect(at, picture.deviceIndependentSize().toSize())) {
         const QRect part = device.mapRect(QRectF(logical)).toAlignedRect() & whole;
         if (part.isEmpty())
             continue;
         const QPoint from = part.topLeft() - corner;
-        const QImage piece(pixels.constScanLine(from.y()) + from.x() * bytesPerPixel, part.width(),
-                           part.height(), pixels.bytesPerLine(), pixels.format());
-        painter.save();
-        painter.setClipRect(part, Qt::IntersectClip);
-        painter.drawImage(part.topLeft(), piece);
-        painter.restore();
+        // A large part (a whole scene) is drawn a band of lines at a time,
+        // and the pages of each band given back once it is drawn, should
+        // they be the program's own read-only data (ProgramPages.h): the
+        // scene is then never resident whole beside the backing store that
+        // holds it drawn. A small part (a step's) keeps its pages, being
+        // drawn again at the next step.
+        const bool large = qsizetype(part.width()) * part.height() * bytesPerPixel >= kLargePart;
+        const int bandLines =
+            large ? int(std::max<qsizetype>(1, kBandBytes / lineBytes)) : part.height();
+        for (int line = 0; line < part.height(); line += bandLines) {
+            const int lines = std::min(bandLines, part.height() - line);
+            const uchar* first = pixels.constScanLine(from.y() + line);
+            const QImage piece(first + from.x() * bytesPerPixel, part.width(), lines, lineBytes,
+                               pixels.format());
+            const QRect band(part.x(), part.y() + line, part.width(), lines);
+            painter.save();
+            painter.setClipRect(band, Qt::IntersectClip);
+            painter.drawImage(band.topLeft(), piece);
+            painter.restore();
+            // From the part's first line on: reading a band maps some of
+            // the pages round it too (the system's fault-around), those of
+            // the band before it included.
+            if (large)
+                programPages::giveBack(pixels.constScanLine(from.y()),
+                                       std::size_t((line + lines) * lineBytes));
+        }
     }
     painter.restore();
 }
