@@ -14,6 +14,11 @@
 //   mrkuz-bench-outside idle-after-key SECONDS ...
 //     the same, after one press of the Right key right after the first frame
 //     (which sets the game's sound output up).
+//   mrkuz-bench-outside smaps DIR NAME=PROGRAM [ARGS...] :: ...
+//     per program, one run: /proc/PID/smaps two seconds after the first frame,
+//     written to DIR/NAME.smaps, and when after the exec its resident set
+//     first reached the peak it has then (sampled every 2 ms), printed as
+//     "NAME peak-reached-ms VALUE" beside the first frame and the peak.
 //   mrkuz-bench-outside keys RUNS NAME=PROGRAM [ARGS...] :: ...
 //     per program, medians over RUNS rounds (the programs in turns) of: the
 //     CPU time of the whole process (every thread's schedstat) of the first
@@ -37,6 +42,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <poll.h>
 #include <set>
@@ -161,7 +167,10 @@ public:
 
     // Starts `p`; returns its pid, the main window and the milliseconds from
     // the exec to the first damage of a large window.
-    pid_t start(Program& p, Window& main, double& firstFrameMs) {
+    // `whileWaiting`, if given, is called with the pid every few milliseconds
+    // until then.
+    pid_t start(Program& p, Window& main, double& firstFrameMs,
+                const std::function<void(pid_t)>& whileWaiting = {}) {
         drain();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -178,7 +187,12 @@ public:
         main = 0;
         firstFrameMs = -1;
         while (firstFrameMs < 0) {
-            if (!waitEvent(started + 20000)) {
+            if (whileWaiting)
+                whileWaiting(pid);
+            const double limit = started + 20000;
+            if (!waitEvent(whileWaiting ? std::min(limit, nowMs() + 2) : limit)) {
+                if (nowMs() < limit)
+                    continue;
                 std::fprintf(stderr, "%s: no frame within 20 s\n", p.name.c_str());
                 kill(pid, SIGKILL);
                 std::exit(1);
@@ -315,6 +329,40 @@ int main(int argc, char** argv) {
         return 2;
 
     XServer x;
+    if (mode == "smaps") {
+        const std::string dir = argv[2];
+        for (Program& p : programs) {
+            Window main = 0;
+            double frame = 0;
+            std::vector<std::pair<double, long>> rss; // ms after the exec, KiB
+            const double started = nowMs();
+            const pid_t pid = x.start(p, main, frame, [&](pid_t child) {
+                rss.emplace_back(nowMs() - started, statusField(child, "VmRSS"));
+            });
+            const double until = nowMs() + 2000;
+            while (nowMs() < until) {
+                rss.emplace_back(nowMs() - started, statusField(pid, "VmRSS"));
+                usleep(2000);
+            }
+            const long peak = statusField(pid, "VmHWM");
+            {
+                std::ifstream in("/proc/" + std::to_string(pid) + "/smaps");
+                std::ofstream out(dir + "/" + p.name + ".smaps");
+                out << in.rdbuf();
+            }
+            double reached = -1;
+            for (const auto& [ms, kb] : rss)
+                if (kb >= peak) {
+                    reached = ms;
+                    break;
+                }
+            x.quit(pid, main);
+            std::printf("%s first-frame-ms %.2f\n", p.name.c_str(), frame);
+            std::printf("%s peak-rss-kb %ld\n", p.name.c_str(), peak);
+            std::printf("%s peak-reached-ms %.2f\n", p.name.c_str(), reached);
+        }
+        return 0;
+    }
     if (mode == "frames") {
         // One round unmeasured, so the files are in the cache for all alike.
         for (int round = -1; round < count; ++round) {
