@@ -60,6 +60,13 @@ class PictureTest : public QObject {
                                  [](std::uint64_t e) { return (e >> 63) & 1; }));
     }
 
+    // A column of cases: the pixel ratios the build prepares pictures at.
+    static void theRatiosTheBuildPrepares() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("ratio 1") << 1.0;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+
 private slots:
     void aPictureFileGivesBackEachPictureByItsLogicalSize() {
         QImage small = fixture(Qt::white, Qt::black, Qt::red);
@@ -321,9 +328,7 @@ private slots:
     }
 
     void aSceneKeptAtSixteenBitsIsDrawnFromThirtyTwoOnAScreenOfThirtyTwo_data() {
-        QTest::addColumn<qreal>("ratio");
-        QTest::newRow("ratio 1") << 1.0;
-        QTest::newRow("ratio 2") << 2.0;
+        theRatiosTheBuildPrepares();
     }
     void aSceneKeptAtSixteenBitsIsDrawnFromThirtyTwoOnAScreenOfThirtyTwo() {
         QFETCH(qreal, ratio);
@@ -378,9 +383,7 @@ private slots:
     }
 
     void aSceneDrawnWholeGivesItsPagesBackAndIsDrawnTheSameAgain_data() {
-        QTest::addColumn<qreal>("ratio");
-        QTest::newRow("ratio 1") << 1.0;
-        QTest::newRow("ratio 2") << 2.0;
+        theRatiosTheBuildPrepares();
     }
     void aSceneDrawnWholeGivesItsPagesBackAndIsDrawnTheSameAgain() {
         QFETCH(qreal, ratio);
