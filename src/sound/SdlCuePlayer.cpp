@@ -136,6 +136,17 @@ struct SdlCuePlayer::Output {
     bool lost(SDL_AudioDeviceID open);
     void closeDevice(SDL_AudioDeviceID closing, bool andSubsystem);
     void quitSubsystem();
+
+    // Whether the output's thread has work for a sound just asked for:
+    // opening the output, or closing and opening anew one that SDL has
+    // stopped (its server or card gone). `open` is the output open when the
+    // sound was asked for, or 0, and `api` the library it was opened with
+    // (both read under `lock`). An open output that still plays needs
+    // nothing of the thread, which is then not woken: a wake at every cue
+    // costs the window a switch of threads. Runs on the player's thread,
+    // without `lock`; it never waits for SDL's audio lock, and while another
+    // holds it the thread is asked to look.
+    static bool needsItsThread(const sdl::Api* api, SDL_AudioDeviceID open);
 };
 
 void SdlCuePlayer::Output::mix(void* self, Uint8* out, int length) {
@@ -189,6 +200,13 @@ bool SdlCuePlayer::Output::lost(SDL_AudioDeviceID open) {
     // SDL stops a device whose server or card went away.
     const std::lock_guard audio(sdl::audioLock());
     return lib->GetAudioDeviceStatus(open) == SDL_AUDIO_STOPPED;
+}
+
+bool SdlCuePlayer::Output::needsItsThread(const sdl::Api* api, SDL_AudioDeviceID open) {
+    if (api == nullptr || open == 0)
+        return true;
+    const std::unique_lock audio(sdl::audioLock(), std::try_to_lock);
+    return !audio.owns_lock() || api->GetAudioDeviceStatus(open) == SDL_AUDIO_STOPPED;
 }
 
 void SdlCuePlayer::Output::closeDevice(SDL_AudioDeviceID closing, bool andSubsystem) {
@@ -507,6 +525,8 @@ CueBytes SdlCuePlayer::readFile(const std::string& path) {
 
 void SdlCuePlayer::play() {
     Output& o = *output_;
+    const sdl::Api* api = nullptr;
+    SDL_AudioDeviceID open = 0;
     {
         const std::lock_guard guard(o.lock);
         if (!o.sound)
@@ -519,9 +539,13 @@ void SdlCuePlayer::play() {
                 static_cast<double>(o.sound->bytes.size()) / (kFrameBytes * kFrequency)));
         o.closeAt = std::max(o.closeAt, o.askedAt + length + setup_.idleClose);
         reopenIfClosed(o, o.askedAt);
+        if (o.device == Output::Device::Open) {
+            api = o.lib;
+            open = o.id;
+        }
     }
-    // The output's thread also looks whether an open output still works.
-    o.changed.notify_all();
+    if (Output::needsItsThread(api, open))
+        o.changed.notify_all();
 }
 
 void SdlCuePlayer::reopenIfClosed(Output& o, Clock::time_point now) {
@@ -565,15 +589,21 @@ void SdlCuePlayer::playGuide(GuideSound sound, double pan, double rate) {
             return;
     }
     prepareOutput();
+    const sdl::Api* api = nullptr;
+    SDL_AudioDeviceID open = 0;
     {
         const std::lock_guard guard(o.lock);
         o.guide.start(sound, pan, rate);
         const auto now = setup_.clock();
         o.closeAt = std::max(o.closeAt, now + setup_.idleClose);
         reopenIfClosed(o, now);
+        if (o.device == Output::Device::Open) {
+            api = o.lib;
+            open = o.id;
+        }
     }
-    // The output's thread also looks whether an open output still works.
-    o.changed.notify_all();
+    if (Output::needsItsThread(api, open))
+        o.changed.notify_all();
 }
 
 void SdlCuePlayer::setVolume(int percent) {

@@ -54,14 +54,18 @@ void ScreenTarget::play(const Event& event) {
         return;
     const std::string what =
         "event " + std::to_string(events_) + " (" + replay::describe(event) + ")";
-    // The window draws once the event is handled, all it changed at once: no
-    // frame reaches the screen in the middle of it.
+    // While the event is handled the screen keeps what it showed, or, once
+    // every change of the event is made, shows them all at once: never a
+    // frame of part of them.
     const QImage during = pixelsOnScreen(form_);
-    if (const auto area = differingArea(during, lastScreen_))
-        return fail("while " + what +
-                        " was handled, before the event loop's turn, the screen "
-                        "changed",
-                    *area, during, lastScreen_);
+    if (differingArea(during, lastScreen_)) {
+        const QImage whole = paintedAnew(form_);
+        if (const auto area = differingArea(during, whole))
+            return fail("while " + what +
+                            " was handled, before the event loop's turn, the screen "
+                            "showed part of its changes",
+                        *area, during, whole);
+    }
     check(what);
 }
 

@@ -14,7 +14,8 @@ namespace mrkuz::test {
 // The real main window as a replay target whose screen is checked after
 // every event: once the event loop has had its turn, the pixels the window
 // system holds for the window must be those of the window painted anew, and
-// before it, while the event is handled, they must not have changed at all.
+// before it, while the event is handled, they must either not have changed
+// at all or already be the whole of the window painted anew.
 // Events reach the window as real Qt events (EventPlayer); the session's own
 // timers tick as well whenever the loop turns, each tick checked the same.
 class ScreenTarget final : public replay::Target {

@@ -112,4 +112,41 @@ TEST_F(DiskOutput, ASilencedPlayerStillOpensEveryCueAndReportsAMissingOne) {
     EXPECT_TRUE(player.playing()); // it plays, only nothing is heard
 }
 
+// SDL stops an output it can no longer write to, as it stops one whose
+// server or card went away. The next cue closes it and opens it anew, and
+// is heard there: the output's thread is not left to find the loss on its
+// own, here an hour later, when the output would close after silence.
+TEST_F(DiskOutput, ACueAfterTheOutputWasLostOpensItAnewAndIsHeard) {
+    using namespace std::chrono_literals;
+    const std::string first = cue("1.wav", 3.0), second = cue("2.wav", 0.5);
+    SdlCuePlayer::Setup settings;
+    settings.idleClose = std::chrono::hours(1);
+    ::setenv("SDL_DISKAUDIOFILE", "/dev/full", 1);
+    SdlCuePlayer player(settings);
+    player.prepareOutput();
+    ASSERT_TRUE(player.waitForOutput(10s));
+    ASSERT_EQ(player.driver(), "disk");
+    player.openFile(first);
+    player.play();
+    // The first buffer mixed cannot be written, and SDL stops the output.
+    for (int i = 0; i < 500 && player.framesPlayed() == 0; ++i)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_GT(player.framesPlayed(), 0);
+    std::this_thread::sleep_for(100ms);
+
+    ::setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
+    player.openFile(second);
+    player.play();
+    for (int i = 0; i < 500 && player.playing(); ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(player.playing());
+    // What the new output has written out so far (it stays open).
+    std::ifstream in(output_, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    EXPECT_GT(samples.size(), 44100u / 2); // a quarter of a second of stereo at least
+    EXPECT_GT(peak(samples), 4000);        // of the second cue's tone
+}
+
 } // namespace

@@ -35,6 +35,25 @@ public:
     }
 };
 
+// Counts the repaints a window had left for a later turn of the event loop:
+// those it is asked for while the loop turns.
+class UpdateRequestSpy : public QObject {
+public:
+    int requests = 0;
+    void turnTheLoop() {
+        watching_ = true;
+        QCoreApplication::processEvents();
+        watching_ = false;
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        requests += watching_ && event->type() == QEvent::UpdateRequest;
+        return false;
+    }
+
+private:
+    bool watching_ = false;
+};
+
 } // namespace
 
 class MainFormTest : public QObject {
@@ -290,6 +309,31 @@ private slots:
         const QRect bar(form->statusBar()->timeBar()->mapTo(form.get(), QPoint(0, 0)),
                         form->statusBar()->timeBar()->size());
         return form->screen()->grabWindow(form->winId()).toImage().copy(bar);
+    }
+
+    void aTickOfTheClockIsOnTheScreenAsItsHandlerEndsWithNothingLeftForLater() {
+        const auto barOnScreen = [&] {
+            const QRect bar(form->statusBar()->timeBar()->mapTo(form.get(), QPoint(0, 0)),
+                            form->statusBar()->timeBar()->size());
+            return form->screen()->grabWindow(form->winId()).toImage().copy(bar);
+        };
+        QCoreApplication::processEvents();
+        UpdateRequestSpy later;
+        form->installEventFilter(&later);
+        // Near the full bar and near the empty one (where Qt's own bar would
+        // not draw a change this small).
+        for (int from : {300, 8}) {
+            state().timeLeft = from;
+            for (int tick = 1; tick <= 6; ++tick) {
+                const QImage before = barOnScreen();
+                session->apply(event::ClockTick{});
+                // No turn of the event loop in between.
+                QVERIFY2(barOnScreen() != before,
+                         qPrintable(QStringLiteral("%1 s left").arg(state().timeLeft)));
+                later.turnTheLoop();
+            }
+        }
+        QCOMPARE(later.requests, 0);
     }
 
     void theTimeBarMovesOnTheScreenAtEveryTick() {

@@ -272,7 +272,10 @@ private slots:
     void picturesUnpackedAheadAreThePicturesUnpackedWhenAsked() {
         const std::vector<std::pair<Obj, QSize>> wanted = {{Obj::ImageDom, kSceneSize},
                                                            {Obj::ImageKey, {16, 16}}};
-        PictureStore ahead(1.0), asked(1.0);
+        // At a ratio the build has no pictures for, so that they are
+        // rasterised on the thread (those of the build are read in place).
+        PictureStore ahead(1.75), asked(1.75);
+        QVERIFY(ahead.preparesAhead());
         ahead.unpackAhead(wanted);
         for (const auto& [picture, size] : wanted) {
             const QPixmap a = ahead.pixmap(picture, size), b = asked.pixmap(picture, size);
@@ -285,9 +288,11 @@ private slots:
     void withNoThreadToSpareThePicturesAreUnpackedWhenAsked() {
         const mrkuz::test::NoNewThreads noThreads;
         QVERIFY_THROWS_EXCEPTION(std::system_error, std::thread([] {}));
-        PictureStore store(1.0);
+        PictureStore store(1.75);
         store.unpackAhead({{Obj::ImageDom, kSceneSize}});
-        QCOMPARE(store.pixmap(Obj::ImageDom, kSceneSize).size(), kSceneSize);
+        const QPixmap house = store.pixmap(Obj::ImageDom, kSceneSize);
+        QVERIFY(!house.isNull());
+        QCOMPARE(house.devicePixelRatio(), 1.75);
     }
 
     void aSceneKeptAtSixteenBitsIsDrawnFromThirtyTwoOnAScreenOfThirtyTwo_data() {
@@ -335,7 +340,7 @@ private slots:
     }
 
     void aNewRatioWhileUnpackingAheadGivesPicturesAtTheNewRatio() {
-        PictureStore store(1.0);
+        PictureStore store(1.75);
         store.unpackAhead({{Obj::ImageDom, kSceneSize}});
         store.setDevicePixelRatio(2.0);
         const QPixmap house = store.pixmap(Obj::ImageDom, kSceneSize);

@@ -152,8 +152,12 @@ void GameSession::setPictureRatio(qreal ratio) {
 // those of the first frame as it is painted, the others right after it, one
 // per turn of the event loop, so that showing a frame or an item later only
 // copies pixels. The endings' pictures wait until they are likely next (see
-// say()).
+// say()). Pictures read in place are drawn from where they lie: nothing is
+// scheduled for them.
 void GameSession::preparePictures() {
+    putOff_.clear();
+    if (!pictures_.preparesAhead())
+        return;
     for (const auto& [picture, size] : picturesOfTheWindow(pictures_)) {
         if (preparedWhenLikely(picture))
             putOff_.emplace_back(picture, size);

@@ -219,6 +219,8 @@ void TMainForm::showChange(const GameState& before, const GameState& now, const 
     if (guide_)
         guide_->showChanges(before, now, stepKey);
     use_->setEnabled(now.useEnabled);
+    // Last: a new time left is drawn at once, and with it the whole change.
+    panel1_->showTimeLeft(now);
 }
 
 void TMainForm::Label1Click() {

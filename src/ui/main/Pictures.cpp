@@ -188,6 +188,8 @@ QRect PictureStore::drawnPart(Obj picture, QSize size) const {
 
 void PictureStore::unpackAhead(std::vector<std::pair<Obj, QSize>> pictures) {
     takeUnpacked();
+    if (!preparesAhead())
+        return;
     // Without a thread to be had (a process at its limits), they are
     // unpacked when asked for, as any other.
     unpacker_ = startThread("pictures", [this, pictures = std::move(pictures), ratio = dpr_] {

@@ -45,6 +45,9 @@ public:
     // left where it lies until it is drawn, so that none of its pages are
     // brought in for nothing.
     void prepare(Obj picture, QSize size);
+    // Whether prepare() and unpackAhead() do anything at the present ratio:
+    // not while the pictures are read in place.
+    bool preparesAhead() const { return !inPlace_; }
     // Whether the picture at that size, once unpacked, lets nothing of what
     // lies behind it through; false while it is not unpacked yet.
     bool knownOpaque(Obj picture, QSize size) const;
@@ -57,6 +60,7 @@ public:
     // Starts unpacking these pictures on a thread of its own, so that the
     // work is done while the window is still being built (the font database,
     // the menus) instead of in its first frame; pixmap() takes them from there.
+    // Pictures read in place are not unpacked, and no thread is started.
     void unpackAhead(std::vector<std::pair<Obj, QSize>> pictures);
 
     // The ratio of screen pixels to the logical pixels the pictures are shown

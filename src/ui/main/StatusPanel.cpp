@@ -184,11 +184,13 @@ void StatusPanel::setStatusText(const std::string& text) {
 void StatusPanel::showChanges(const GameState& before, const GameState& now) {
     if (before.statusText != now.statusText)
         setStatusText(now.statusText);
-    if (before.timeLeft != now.timeLeft)
-        progressBar1_->showValue(now.timeLeft);
     label1_->setColour(now.startColour);
     belowText_.markChanges(*this, before, now, pictures_);
     aboveText_.markChanges(*slotsOverText_, before, now, pictures_);
+}
+
+void StatusPanel::showTimeLeft(const GameState& now) {
+    progressBar1_->showValue(now.timeLeft);
 }
 
 std::optional<ShownControl> StatusPanel::shownControl(Obj obj) const {

@@ -47,8 +47,13 @@ class StatusPanel : public QFrame {
 public:
     StatusPanel(const GameState& state, PictureStore& pictures, QWidget* parent);
 
-    // Brings the controls up to date with `now`, redrawing only what changed.
+    // Brings the controls up to date with `now`, redrawing only what changed;
+    // all but the time bar, which showTimeLeft() brings up to date.
     void showChanges(const GameState& before, const GameState& now);
+    // Brings the time bar up to date. When it changes, it draws at once with
+    // every part of the window marked so far: to be called once every other
+    // control shows `now`.
+    void showTimeLeft(const GameState& now);
 
     // What one of the bar's picture controls shows; nothing for another.
     std::optional<ShownControl> shownControl(Obj obj) const;

@@ -22,8 +22,6 @@ QColor mixed(const QColor& a, const QColor& b, double share) {
 
 TimeBar::TimeBar(QWidget* parent) : QProgressBar(parent) {
     setTextVisible(false);
-    // Every new value is drawn, however little of the bar it changes.
-    connect(this, &QProgressBar::valueChanged, this, [this] { update(); });
 }
 
 bool TimeBar::event(QEvent* event) {
@@ -38,11 +36,15 @@ bool TimeBar::event(QEvent* event) {
 }
 
 void TimeBar::showValue(int value) {
-    // Updates held back while the value is set leave only the update that
-    // letting them through again asks for.
-    setUpdatesEnabled(false);
+    if (value == this->value())
+        return;
+    // Every new value is drawn, however little of the bar it changes: where
+    // setValue() has not drawn it, it is drawn here. (Shown larger, through
+    // the scaled view, neither draws at once: the view is marked instead.)
+    const int paintsBefore = paints_;
     setValue(value);
-    setUpdatesEnabled(true);
+    if (paints_ == paintsBefore)
+        repaint();
 }
 
 double TimeBar::filledWidth() const {
@@ -54,6 +56,7 @@ double TimeBar::filledWidth() const {
 }
 
 void TimeBar::paintEvent(QPaintEvent*) {
+    ++paints_;
     QPainter p(this);
     const QPalette& pal = palette();
     const QRect outer = rect();

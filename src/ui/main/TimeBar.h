@@ -14,10 +14,11 @@ class TimeBar : public QProgressBar {
 public:
     explicit TimeBar(QWidget* parent);
 
-    // Takes a new value, drawn with the rest of the window at the event
-    // loop's next turn. (QProgressBar's setValue() repaints at once, and with
-    // the bar every part of the window marked so far: a frame in the middle
-    // of an event, the rest of its changes still to come.)
+    // Takes a new value and draws it at once, and with it every part of the
+    // window marked so far (as QProgressBar's setValue() does whenever it
+    // thinks its chunks moved): the last change of an event, so that the
+    // frame drawn is the whole of it. A tick of the idle clock then needs no
+    // turn of the event loop of its own to be seen.
     void showValue(int value);
 
     // The filled part of the trough, in pixels, fractions included.
@@ -26,6 +27,9 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int paints_ = 0;
 };
 
 } // namespace mrkuz::ui
