@@ -3,7 +3,6 @@
 // and the language can be switched mid-game.
 #include "AboutBox.h"
 #include "Announcer.h"
-#include "ErrorBox.h"
 #include "Fonts.h"
 #include "KeysDialog.h"
 #include "Language.h"
@@ -11,11 +10,9 @@
 #include "MainForm.h"
 #include "OKBottomDlg.h"
 #include "PauseOverlay.h"
-#include "RecordingCuePlayer.h"
-#include "RecordingReporter.h"
 #include "Reklama.h"
 #include "Remarks.h"
-#include "ShownMainForm.h"
+#include "ShownGame.h"
 #include "ShownRemarks.h"
 #include "Spoken.h"
 #include "SpokenStatus.h"
@@ -94,15 +91,9 @@ int roomForTheRemark() {
 
 } // namespace
 
-class EnglishTest : public QObject {
+class EnglishTest : public QObject, test::ShownGame {
     Q_OBJECT
 
-    test::RecordingCuePlayer sound;
-    test::RecordingReporter errors;
-    std::unique_ptr<GameSession> session;
-    std::unique_ptr<TMainForm> form;
-
-    GameState& state() { return session->game().state(); }
     // Makes the rules' status text `text`, as a rule would, and lets the
     // window show it (a tick of the clock mirrors the state).
     void remark(std::string_view text) {
@@ -117,11 +108,7 @@ class EnglishTest : public QObject {
     }
 
 private slots:
-    void init() {
-        session = std::make_unique<GameSession>(sound, errors, "SOUND/");
-        form = test::shownMainForm(*session);
-        QVERIFY(form);
-    }
+    void init() { QVERIFY(showMainForm()); }
     void cleanup() {
         if (form)
             form->setLanguage(Language::Polish);

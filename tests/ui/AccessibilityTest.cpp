@@ -1,9 +1,7 @@
 #include "Announcer.h"
-#include "ErrorBox.h"
 #include "MainForm.h"
-#include "RecordingCuePlayer.h"
 #include "SceneView.h"
-#include "ShownMainForm.h"
+#include "ShownGame.h"
 #include "ShownRemarks.h"
 #include "SpokenStatus.h"
 #include "StatusPanel.h"
@@ -20,27 +18,18 @@ using namespace mrkuz::ui;
 
 namespace {
 
-class SilentReporter final : public ErrorReporter {
-public:
-    void report(const QString&) override {}
-};
-
 QString utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, test::ShownGame {
     Q_OBJECT
 
-    test::RecordingCuePlayer sound;
-    SilentReporter errors;
-    std::unique_ptr<GameSession> session;
-    std::unique_ptr<TMainForm> form;
     QStringList spoken;
 
-    GameState& state() { return session->game().state(); }
+    // A key pressed on whatever has the focus, not on the window itself.
     void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     // Puts the hero somewhere and lets the window catch up (by a walking
     // tick, which only changes his picture) without a word being said.
@@ -54,10 +43,7 @@ class AccessibilityTest : public QObject {
 
 private slots:
     void init() {
-        sound = {};
-        session = std::make_unique<GameSession>(sound, errors, "SOUND/");
-        form = test::shownMainForm(*session);
-        QVERIFY(form);
+        QVERIFY(showMainForm());
         spoken.clear();
         // What screen readers are told, in order. (Whether Orca speaks it is
         // the Orca test's business.)

@@ -1,11 +1,8 @@
 #include "AudioGuide.h"
 
-#include "ErrorBox.h"
 #include "MainForm.h"
-#include "RecordingCuePlayer.h"
 #include "RecordingGuidePlayer.h"
-#include "RecordingReporter.h"
-#include "ShownMainForm.h"
+#include "ShownGame.h"
 
 #include <QAction>
 #include <QtTest>
@@ -16,17 +13,11 @@ using namespace mrkuz::ui;
 
 Q_DECLARE_METATYPE(GuideSound)
 
-class AudioGuideTest : public QObject {
+class AudioGuideTest : public QObject, test::ShownGame {
     Q_OBJECT
 
-    test::RecordingCuePlayer sound;
     test::RecordingGuidePlayer guide;
-    test::RecordingReporter errors;
-    std::unique_ptr<GameSession> session;
-    std::unique_ptr<TMainForm> form;
 
-    GameState& state() { return session->game().state(); }
-    void press(Qt::Key key) { QTest::keyClick(form.get(), key); }
     void placeHero(int x, int top) {
         state().heroX = x;
         state().heroTop = top;
@@ -50,11 +41,8 @@ class AudioGuideTest : public QObject {
 
 private slots:
     void init() {
-        sound = {};
         guide = {};
-        session = std::make_unique<GameSession>(sound, errors, "SOUND/");
-        form = test::shownMainForm(*session);
-        QVERIFY(form);
+        QVERIFY(showMainForm());
         form->setGuidePlayer(guide);
     }
     void cleanup() { form.reset(); }

@@ -3,8 +3,7 @@
 // walking timer that follows the rules.
 #include "GameSession.h"
 
-#include "RecordingCuePlayer.h"
-#include "RecordingReporter.h"
+#include "ShownGame.h"
 
 #include <QtTest>
 #include <memory>
@@ -15,7 +14,7 @@
 using namespace mrkuz;
 using namespace mrkuz::ui;
 
-class GameSessionTest : public QObject {
+class GameSessionTest : public QObject, test::ShownGame {
     Q_OBJECT
 
     // One change the session said, or a pause it began or ended.
@@ -28,22 +27,15 @@ class GameSessionTest : public QObject {
         std::optional<bool> paused;
     };
 
-    test::RecordingCuePlayer sound;
-    test::RecordingReporter errors;
-    std::unique_ptr<GameSession> session;
     std::vector<Said> said;
 
-    const GameState& state() { return session->game().state(); }
     bool walkingTimerFollowsTheRules() {
         return session->walkingTimer().isActive() == state().walkArmed;
     }
 
 private slots:
     void init() {
-        sound = {};
-        errors.messages.clear();
-        errors.whileOpen = nullptr;
-        session = std::make_unique<GameSession>(sound, errors, "SOUND/");
+        startSession();
         session->apply(event::Activate{});
         said.clear();
         connect(session.get(), &GameSession::changed, this,

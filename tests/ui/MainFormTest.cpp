@@ -5,7 +5,7 @@
 #include "RecordingCuePlayer.h"
 #include "RecordingReporter.h"
 #include "SceneView.h"
-#include "ShownMainForm.h"
+#include "ShownGame.h"
 #include "StatusPanel.h"
 #include "TimeBar.h"
 
@@ -56,18 +56,9 @@ private:
 
 } // namespace
 
-class MainFormTest : public QObject {
+class MainFormTest : public QObject, test::ShownGame {
     Q_OBJECT
 
-    test::RecordingCuePlayer sound;
-    test::RecordingReporter errors;
-    std::unique_ptr<GameSession> session;
-    std::unique_ptr<TMainForm> form;
-
-    GameState& state() { return session->game().state(); }
-    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(form.get(), key, mods);
-    }
     bool menuOpensAt(QWidget* widget, QPoint point) {
         QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, point);
         const bool open = form->popupMenu()->isVisible();
@@ -79,15 +70,7 @@ class MainFormTest : public QObject {
     void showArrangedScene() { session->sayArranged(); }
 
 private slots:
-    void init() {
-        sound = {};
-        errors.messages.clear();
-        errors.whileOpen = nullptr;
-        errors.mostOpenAtOnce = 0;
-        session = std::make_unique<GameSession>(sound, errors, "SOUND/");
-        form = test::shownMainForm(*session);
-        QVERIFY(form);
-    }
+    void init() { QVERIFY(showMainForm()); }
     void cleanup() { form.reset(); }
 
     void theWindowHasItsFixedSizeCaptionAndButtons() {

@@ -2,11 +2,9 @@
 // The choice changes only what is heard: every cue is still asked for and
 // opened, and a missing file still brings its error box.
 
-#include "ErrorBox.h"
 #include "Game.h"
 #include "MainForm.h"
-#include "RecordingCuePlayer.h"
-#include "ShownMainForm.h"
+#include "ShownGame.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -21,12 +19,6 @@ using namespace mrkuz::ui;
 
 namespace {
 
-class RecordingReporter final : public ErrorReporter {
-public:
-    QStringList messages;
-    void report(const QString& message) override { messages << message; }
-};
-
 QStringList captions(QMenu* menu) {
     QStringList out;
     for (QAction* a : menu->actions())
@@ -36,13 +28,8 @@ QStringList captions(QMenu* menu) {
 
 } // namespace
 
-class SoundMenuTest : public QObject {
+class SoundMenuTest : public QObject, test::ShownGame {
     Q_OBJECT
-
-    test::RecordingCuePlayer sound;
-    RecordingReporter errors;
-    std::unique_ptr<GameSession> session;
-    std::unique_ptr<TMainForm> form;
 
     QMenu* gra() { return form->menuBar()->actions().at(0)->menu(); }
     QAction* onOff() { return form->findChild<QAction*>(QStringLiteral("Dzwiek1")); }
@@ -68,13 +55,7 @@ class SoundMenuTest : public QObject {
     }
 
 private slots:
-    void init() {
-        sound = {};
-        errors.messages.clear();
-        session = std::make_unique<GameSession>(sound, errors, "SOUND/");
-        form = test::shownMainForm(*session);
-        QVERIFY(form);
-    }
+    void init() { QVERIFY(showMainForm()); }
     void cleanup() { form.reset(); }
 
     void theSoundItemsFollowStartAndTheSoundIsOnAtFullVolume() {

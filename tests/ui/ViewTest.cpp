@@ -8,10 +8,9 @@
 #include "PauseOverlay.h"
 #include "Picture.h"
 #include "PointerHider.h"
-#include "RecordingCuePlayer.h"
 #include "SceneView.h"
 #include "ScreenPixels.h"
-#include "ShownMainForm.h"
+#include "ShownGame.h"
 #include "StatusPanel.h"
 #include "ViewSizes.h"
 
@@ -34,11 +33,6 @@ using namespace mrkuz;
 using namespace mrkuz::ui;
 
 namespace {
-
-class NoBox final : public ErrorReporter {
-public:
-    void report(const QString&) override {}
-};
 
 // The mean difference of two pictures of the same size, per channel (0 to 255).
 double meanDifference(const QImage& a, const QImage& b) {
@@ -64,22 +58,14 @@ QImage deviceImage(const QPixmap& pixmap) {
 
 } // namespace
 
-class ViewTest : public QObject {
+class ViewTest : public QObject, test::ShownGame {
     Q_OBJECT
 
-    test::RecordingCuePlayer sound;
-    NoBox noBox;
-    std::unique_ptr<GameSession> session;
-    std::unique_ptr<TMainForm> form;
     int descriptionShown = 0;
 
-    GameState& state() { return session->game().state(); }
     QGraphicsView* view() { return form->centralWidget()->findChild<QGraphicsView*>(); }
     QAction* item(const char* name) { return form->findChild<QAction*>(QLatin1String(name)); }
     QMenu* menu(const char* name) { return form->findChild<QMenu*>(QLatin1String(name)); }
-    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(form.get(), key, mods);
-    }
     void activateAgain() {
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(form.get(), &activate);
@@ -153,11 +139,8 @@ private slots:
         QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(3840, 2160));
     }
     void init() {
-        sound = {};
         descriptionShown = 0;
-        session = std::make_unique<GameSession>(sound, noBox, "SOUND/");
-        form = test::shownMainForm(*session);
-        QVERIFY(form);
+        QVERIFY(showMainForm());
         form->setDialogs([this] { ++descriptionShown; }, [] {});
     }
     void cleanup() { form.reset(); }
