@@ -9,16 +9,19 @@
 #include "Picture.h"
 #include "PointerHider.h"
 #include "SceneView.h"
+#include "ScreenPixels.h"
 #include "ShownGame.h"
 #include "StatusPanel.h"
 #include "ViewSizes.h"
 
+#include <QBackingStore>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -82,6 +85,19 @@ class ViewTest : public QObject, test::ShownGame {
         if (view())
             return shown(clientPoint);
         return clickTarget(clientPoint)->mapFrom(form->centralWidget(), clientPoint);
+    }
+    // A rectangle of the client area as the window's backing store holds
+    // it, in its pixels.
+    QRect onBackingStore(QRect clientRect) {
+        QRect shownAt;
+        if (view()) {
+            const QRect inViewport = view()->mapFromScene(QRectF(clientRect)).boundingRect();
+            shownAt = inViewport.translated(view()->viewport()->mapTo(form.get(), QPoint(0, 0)));
+        } else {
+            shownAt = clientRect.translated(form->centralWidget()->mapTo(form.get(), QPoint(0, 0)));
+        }
+        const qreal ratio = form->devicePixelRatio();
+        return QTransform::fromScale(ratio, ratio).mapRect(QRectF(shownAt)).toAlignedRect();
     }
     static int poolThreads() {
         int count = 0;
@@ -239,6 +255,63 @@ private slots:
         // The keys still go to the window itself, not into the view.
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus == nullptr || focus == form.get());
+    }
+
+    // A step repaints of the hero's old and new place only the part his
+    // pictures draw in, no pixel of the box that stays as it was under both:
+    // every pixel of the backing store is marked first, and what the window
+    // paints then must lie in those places, leave the columns his pictures
+    // leave clear as they were, and be what the window shows now.
+    void aStepRepaintsOnlyWhereTheHerosPicturesDraw_data() { sizes_data(); }
+    void aStepRepaintsOnlyWhereTheHerosPicturesDraw() {
+        QFETCH(QString, size);
+        showAt(size);
+        if (size == "full")
+            QTRY_VERIFY(form->isFullScreen());
+        QTRY_VERIFY(!idle::pending());
+        QCoreApplication::processEvents();
+        const GameState was = state();
+        const QImage before = test::paintedAnew(*form);
+        const QColor mark(255, 0, 255);
+        {
+            QPainter marker(form->backingStore()->paintDevice());
+            marker.fillRect(form->rect(), mark);
+        }
+        press(Qt::Key_Right);
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const GameState& now = state();
+        QVERIFY(now.heroX != was.heroX);
+
+        const QImage screen = test::pixelsOnScreen(*form);
+        const QImage anew = test::paintedAnew(*form);
+        QCOMPARE(screen.size(), anew.size());
+        const QRect boxes = onBackingStore(QRect(QPoint(was.heroX, was.heroTop), kHeroBox)) |
+                            onBackingStore(QRect(QPoint(now.heroX, now.heroTop), kHeroBox));
+        // Qt repaints a margin round each place: two pixels of the view, and
+        // at a scale that is not whole the pixel an edge falls in.
+        const int margin = qCeil(form->viewScale() * form->devicePixelRatio()) + 2;
+        const QRect near = boxes.adjusted(-margin, -margin, margin, margin);
+        int repaintedElsewhere = 0, leftInTheBoxes = 0, changedButNotShown = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) {
+                const QRgb shown = screen.pixel(x, y);
+                if (shown != mark.rgb() && !near.contains(x, y))
+                    ++repaintedElsewhere;
+                if (shown == mark.rgb() && boxes.contains(x, y))
+                    ++leftInTheBoxes;
+                if (anew.pixel(x, y) != before.pixel(x, y) && shown != anew.pixel(x, y))
+                    ++changedButNotShown;
+            }
+        QCOMPARE(repaintedElsewhere, 0);
+        QCOMPARE(changedButNotShown, 0);
+        // Both pictures leave columns of the box clear: at least a column's
+        // worth of the boxes is not repainted.
+        QVERIFY2(leftInTheBoxes >= boxes.height(), qPrintable(QStringLiteral("%1 of %2x%3")
+                                                                  .arg(leftInTheBoxes)
+                                                                  .arg(boxes.width())
+                                                                  .arg(boxes.height())));
     }
 
     void theRulesSeeTheWindowAsAt100AndTheHeroStopsAtTheSamePlace_data() { sizes_data(); }

@@ -157,6 +157,40 @@ bool PictureStore::knownOpaque(Obj picture, QSize size) const {
     return it != cache_.end() && !it->second.isNull() && !it->second.hasAlphaChannel();
 }
 
+QRect PictureStore::drawnPart(Obj picture, QSize size) const {
+    const QRect whole(QPoint(0, 0), size);
+    const Key key{picture, size.width(), size.height()};
+    const auto it = cache_.find(key);
+    if (it == cache_.end() || it->second.isNull())
+        return whole;
+    if (const auto known = drawnParts_.find(key); known != drawnParts_.end())
+        return known->second;
+    const QImage image = it->second.toImage(); // shares the pixels
+    QRect part = whole;
+    if (image.hasAlphaChannel() && image.format() == QImage::Format_ARGB32_Premultiplied) {
+        QRect shown; // in the picture's own pixels
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            int left = 0, right = image.width();
+            while (left < right && qAlpha(line[left]) == 0)
+                ++left;
+            while (right > left && qAlpha(line[right - 1]) == 0)
+                --right;
+            if (left < right)
+                shown |= QRect(left, y, right - left, 1);
+        }
+        const qreal ratio = image.devicePixelRatio();
+        part = shown.isEmpty() ? QRect()
+                               : QRectF(shown.x() / ratio, shown.y() / ratio, shown.width() / ratio,
+                                        shown.height() / ratio)
+                                         .toAlignedRect()
+                                         .adjusted(-1, -1, 1, 1) &
+                                     whole;
+    }
+    drawnParts_.emplace(key, part);
+    return part;
+}
+
 void PictureStore::unpackAhead(std::vector<std::pair<Obj, QSize>> pictures) {
     takeUnpacked();
     if (!preparesAhead())
@@ -186,6 +220,7 @@ void PictureStore::setDevicePixelRatio(qreal ratio) {
     dpr_ = ratio;
     inPlace_ = picturesReadInPlace(ratio);
     cache_.clear();
+    drawnParts_.clear();
     // Nor are the pages they were read from kept.
     programPages::giveBackAll();
 }
@@ -299,10 +334,14 @@ void ShownViews::markChanges(QWidget& widget, const GameState& before, const Gam
         ControlView& was = views_[i];
         if (was == is)
             continue;
+        const auto drawnPart = [&](const ControlView& view) {
+            return pictures.drawnPart(*view.picture, view.rect.size())
+                .translated(view.rect.topLeft());
+        };
         if (was.drawn)
-            widget.update(was.rect);
+            widget.update(drawnPart(was));
         if (is.drawn)
-            widget.update(is.rect);
+            widget.update(drawnPart(is));
         was = is;
     }
 }

@@ -51,6 +51,11 @@ public:
     // Whether the picture at that size, once unpacked, lets nothing of what
     // lies behind it through; false while it is not unpacked yet.
     bool knownOpaque(Obj picture, QSize size) const;
+    // The part of the picture at that size that shows anything (the pixels
+    // that are not wholly transparent, in whole pixels of its own size round
+    // them, with a pixel to spare); the whole picture while it is not
+    // unpacked. Only that part changes where the picture comes or goes.
+    QRect drawnPart(Obj picture, QSize size) const;
 
     // Starts unpacking these pictures on a thread of its own, so that the
     // work is done while the window is still being built (the font database,
@@ -76,6 +81,7 @@ private:
     bool screenOf16Bits_ = false;
     std::array<QSize, kObjectCount> ownSizes_{};
     std::map<Key, QPixmap> cache_;
+    mutable std::map<Key, QRect> drawnParts_; // of the pictures in cache_, once asked
     std::thread unpacker_;
     std::vector<std::pair<Key, QImage>> unpacked_; // the unpacker's own until joined
 };
@@ -124,7 +130,8 @@ public:
 
     // Marks for repainting, on `widget`, the old and the new place of every
     // control that looks different in `now` than in `before`, the state last
-    // shown, and keeps the views of `now`.
+    // shown (of each place the part its picture draws), and keeps the views
+    // of `now`.
     void markChanges(QWidget& widget, const GameState& before, const GameState& now,
                      const PictureStore& pictures);
 
