@@ -278,9 +278,11 @@ private slots:
             marker.fillRect(form->rect(), mark);
         }
         press(Qt::Key_Right);
+        // The walking timer may tick while the loop turns: the repaints it
+        // posts are delivered after it.
+        QCoreApplication::processEvents();
         for (int round = 0; round < 3; ++round)
             QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
         const GameState& now = state();
         QVERIFY(now.heroX != was.heroX);
 
