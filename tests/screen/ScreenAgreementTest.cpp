@@ -141,10 +141,13 @@ TEST(TheFirstFrame, atALargerSizeIsTheScaledGame) {
         ASSERT_TRUE(shownAt(form, percent)) << sizeName(percent);
         form.repaint();
         const QImage first = pixelsOnScreen(form);
+        // The game as it is at that moment: a timer or the window's
+        // activation may still change it once the loop turns.
+        const QImage game = paintedAnew(form);
         target.settle();
         const QImage settled = pixelsOnScreen(form);
         ASSERT_FALSE(differingArea(settled, paintedAnew(form))) << sizeName(percent);
-        const auto area = differingArea(first, settled);
+        const auto area = differingArea(first, game);
         EXPECT_FALSE(area) << sizeName(percent) << ": the first frame differs in " << area->width()
                            << "x" << area->height() << "+" << area->x() << "+" << area->y();
     }
