@@ -408,12 +408,15 @@ void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture, const QRe
             painter.setClipRect(band, Qt::IntersectClip);
             painter.drawImage(band.topLeft(), piece);
             painter.restore();
-            // From the part's first line on: reading a band maps some of
-            // the pages round it too (the system's fault-around), those of
-            // the band before it included.
-            if (large)
-                programPages::giveBack(pixels.constScanLine(from.y()),
-                                       std::size_t((line + lines) * lineBytes));
+            // From the band before's first line on: reading a band maps
+            // some of the pages round it too (the system's fault-around, a
+            // few pages, less than a band), those of the band before it
+            // included.
+            if (large) {
+                const int since = std::max(0, line - bandLines);
+                programPages::giveBack(pixels.constScanLine(from.y() + since),
+                                       std::size_t((line + lines - since) * lineBytes));
+            }
         }
     }
     painter.restore();
