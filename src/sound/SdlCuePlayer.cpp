@@ -137,16 +137,27 @@ struct SdlCuePlayer::Output {
     void closeDevice(SDL_AudioDeviceID closing, bool andSubsystem);
     void quitSubsystem();
 
-    // Whether the output's thread has work for a sound just asked for:
-    // opening the output, or closing and opening anew one that SDL has
-    // stopped (its server or card gone). `open` is the output open when the
-    // sound was asked for, or 0, and `api` the library it was opened with
-    // (both read under `lock`). An open output that still plays needs
+    // The output open now and the library it was opened with; none while it
+    // is not open. Read under `lock`.
+    struct OpenDevice {
+        const sdl::Api* lib = nullptr;
+        SDL_AudioDeviceID id = 0;
+    };
+    OpenDevice openNow() const {
+        return device == Device::Open ? OpenDevice{lib, id} : OpenDevice{};
+    }
+    // Whether SDL has stopped an open output (its server or card gone).
+    static bool stopped(const sdl::Api& api, SDL_AudioDeviceID open) {
+        return api.GetAudioDeviceStatus(open) == SDL_AUDIO_STOPPED;
+    }
+    // Whether the output's thread has work for a sound just asked for, the
+    // output being `open` then: opening the output, or closing and opening
+    // anew one that SDL has stopped. An open output that still plays needs
     // nothing of the thread, which is then not woken: a wake at every cue
     // costs the window a switch of threads. Runs on the player's thread,
     // without `lock`; it never waits for SDL's audio lock, and while another
     // holds it the thread is asked to look.
-    static bool needsItsThread(const sdl::Api* api, SDL_AudioDeviceID open);
+    static bool needsItsThread(OpenDevice open);
 };
 
 void SdlCuePlayer::Output::mix(void* self, Uint8* out, int length) {
@@ -199,14 +210,14 @@ SDL_AudioDeviceID SdlCuePlayer::Output::openDevice(std::string& driverName) {
 bool SdlCuePlayer::Output::lost(SDL_AudioDeviceID open) {
     // SDL stops a device whose server or card went away.
     const std::lock_guard audio(sdl::audioLock());
-    return lib->GetAudioDeviceStatus(open) == SDL_AUDIO_STOPPED;
+    return stopped(*lib, open);
 }
 
-bool SdlCuePlayer::Output::needsItsThread(const sdl::Api* api, SDL_AudioDeviceID open) {
-    if (api == nullptr || open == 0)
+bool SdlCuePlayer::Output::needsItsThread(OpenDevice open) {
+    if (open.lib == nullptr || open.id == 0)
         return true;
     const std::unique_lock audio(sdl::audioLock(), std::try_to_lock);
-    return !audio.owns_lock() || api->GetAudioDeviceStatus(open) == SDL_AUDIO_STOPPED;
+    return !audio.owns_lock() || stopped(*open.lib, open.id);
 }
 
 void SdlCuePlayer::Output::closeDevice(SDL_AudioDeviceID closing, bool andSubsystem) {
@@ -525,8 +536,7 @@ CueBytes SdlCuePlayer::readFile(const std::string& path) {
 
 void SdlCuePlayer::play() {
     Output& o = *output_;
-    const sdl::Api* api = nullptr;
-    SDL_AudioDeviceID open = 0;
+    Output::OpenDevice open;
     {
         const std::lock_guard guard(o.lock);
         if (!o.sound)
@@ -539,12 +549,9 @@ void SdlCuePlayer::play() {
                 static_cast<double>(o.sound->bytes.size()) / (kFrameBytes * kFrequency)));
         o.closeAt = std::max(o.closeAt, o.askedAt + length + setup_.idleClose);
         reopenIfClosed(o, o.askedAt);
-        if (o.device == Output::Device::Open) {
-            api = o.lib;
-            open = o.id;
-        }
+        open = o.openNow();
     }
-    if (Output::needsItsThread(api, open))
+    if (Output::needsItsThread(open))
         o.changed.notify_all();
 }
 
@@ -589,20 +596,16 @@ void SdlCuePlayer::playGuide(GuideSound sound, double pan, double rate) {
             return;
     }
     prepareOutput();
-    const sdl::Api* api = nullptr;
-    SDL_AudioDeviceID open = 0;
+    Output::OpenDevice open;
     {
         const std::lock_guard guard(o.lock);
         o.guide.start(sound, pan, rate);
         const auto now = setup_.clock();
         o.closeAt = std::max(o.closeAt, now + setup_.idleClose);
         reopenIfClosed(o, now);
-        if (o.device == Output::Device::Open) {
-            api = o.lib;
-            open = o.id;
-        }
+        open = o.openNow();
     }
-    if (Output::needsItsThread(api, open))
+    if (Output::needsItsThread(open))
         o.changed.notify_all();
 }
 
