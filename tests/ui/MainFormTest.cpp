@@ -285,21 +285,20 @@ private slots:
         QCOMPARE(text->width(), text->fontMetrics().horizontalAdvance(text->text()));
     }
 
-    // What the screen shows of the time bar: the window's own pixels, as
+    // What the screen shows of the time bar now: the window's own pixels, as
     // its last paint left them.
-    QImage timeBarOnScreen() {
-        QCoreApplication::processEvents();
+    QImage timeBarPixels() {
         const QRect bar(form->statusBar()->timeBar()->mapTo(form.get(), QPoint(0, 0)),
                         form->statusBar()->timeBar()->size());
         return form->screen()->grabWindow(form->winId()).toImage().copy(bar);
     }
+    // The same once the event loop has had its turn.
+    QImage timeBarOnScreen() {
+        QCoreApplication::processEvents();
+        return timeBarPixels();
+    }
 
     void aTickOfTheClockIsOnTheScreenAsItsHandlerEndsWithNothingLeftForLater() {
-        const auto barOnScreen = [&] {
-            const QRect bar(form->statusBar()->timeBar()->mapTo(form.get(), QPoint(0, 0)),
-                            form->statusBar()->timeBar()->size());
-            return form->screen()->grabWindow(form->winId()).toImage().copy(bar);
-        };
         QCoreApplication::processEvents();
         UpdateRequestSpy later;
         form->installEventFilter(&later);
@@ -308,10 +307,10 @@ private slots:
         for (int from : {300, 8}) {
             state().timeLeft = from;
             for (int tick = 1; tick <= 6; ++tick) {
-                const QImage before = barOnScreen();
+                const QImage before = timeBarPixels();
                 session->apply(event::ClockTick{});
                 // No turn of the event loop in between.
-                QVERIFY2(barOnScreen() != before,
+                QVERIFY2(timeBarPixels() != before,
                          qPrintable(QStringLiteral("%1 s left").arg(state().timeLeft)));
                 later.turnTheLoop();
             }
