@@ -72,18 +72,21 @@ class ViewTest : public QObject, test::ShownGame {
     }
     // Where a point of the client area is shown, in the view's viewport.
     QPoint shown(QPoint clientPoint) { return view()->mapFromScene(QPointF(clientPoint)); }
-    // Where a click at a point of the client goes: the view's viewport at other
-    // sizes, the control under it at 100 %.
+    // Where a click at a point of the client goes, as the window system
+    // hands it on: the control under it at 100 %; at other sizes the view's
+    // viewport, or the part drawn over it there (the scene).
     QWidget* clickTarget(QPoint clientPoint) {
-        if (view())
-            return view()->viewport();
+        if (view()) {
+            QWidget* over = view()->viewport()->childAt(shown(clientPoint));
+            return over ? over : view()->viewport();
+        }
         QWidget* client = form->centralWidget();
         QWidget* under = client->childAt(clientPoint);
         return under ? under : client;
     }
     QPoint at(QPoint clientPoint) {
         if (view())
-            return shown(clientPoint);
+            return clickTarget(clientPoint)->mapFrom(view()->viewport(), shown(clientPoint));
         return clickTarget(clientPoint)->mapFrom(form->centralWidget(), clientPoint);
     }
     // A rectangle of the client area as the window's backing store holds
@@ -194,9 +197,15 @@ private slots:
         const qreal scale = size.toInt() / 100.0;
         QCOMPARE(form->viewPercent(), size.toInt());
         QCOMPARE(form->centralWidget()->size(), QSize(qRound(745 * scale), qRound(526 * scale)));
-        // The controls keep their own coordinates; only the picture grows.
-        QCOMPARE(form->scene()->geometry(), QRect(0, 0, 745, 486));
+        // The controls keep their own coordinates; only the picture grows. The
+        // scene, drawn at the scale over the view, covers just its place.
         QCOMPARE(form->statusBar()->geometry(), QRect(0, 486, 745, 40));
+        if (view())
+            QCOMPARE(form->scene()->geometry(),
+                     QRect(shown({0, 0}),
+                           QRectF(0, 0, 745 * scale, 486 * scale).toAlignedRect().size()));
+        else
+            QCOMPARE(form->scene()->geometry(), QRect(0, 0, 745, 486));
         QCOMPARE(form->viewScale(), scale);
         if (view()) {
             QCOMPARE(shown({0, 0}), QPoint(0, 0));

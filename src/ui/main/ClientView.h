@@ -2,9 +2,11 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <vector>
 
 namespace mrkuz::ui {
 
+class DrawnAtScale;
 class ScaledView;
 
 // The window's client area (the scene and the status bar) as the window
@@ -17,6 +19,13 @@ class ClientView : public QWidget {
 public:
     // Takes `client` (a widget of a fixed size) in.
     ClientView(QWidget* client, QWidget* parent);
+
+    // Shown larger, `part` (a child of the client, `drawing` being the same
+    // widget) leaves the scaled view's picture of the client and draws itself
+    // at the scale over it, in its place; at the game's own size it is the
+    // client's child again, in the same place among its siblings. Parts given
+    // later lie above those given before.
+    void drawDirectly(QWidget* part, DrawnAtScale* drawing);
 
     // Shows the client at `scale`, this view just as large as the scaled
     // client.
@@ -41,10 +50,21 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct DirectPart {
+        QPointer<QWidget> widget;
+        DrawnAtScale* drawing;
+        QPoint place;                   // in the client
+        QPointer<QWidget> stackedUnder; // the client's child it lay under, if any
+    };
+
     void showScaled(bool scaled);
-    QWidget* shown() const;
+    void takeDirectPartsOut();
+    void putDirectPartsBack();
+    void placeDirectParts(qreal scale);
+    const DirectPart* directPartOf(const QWidget& inside) const;
 
     QPointer<QWidget> client_;
+    std::vector<DirectPart> direct_;
     ScaledView* scaled_ = nullptr; // only while the client is not shown at its own size
 };
 

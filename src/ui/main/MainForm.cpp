@@ -69,6 +69,8 @@ TMainForm::TMainForm(GameSession& session, QWidget* parent)
         [this] { tell(shownRemark(session_.game().state().statusText)); });
     client_ = client;
     view_ = new ClientView(client, this);
+    // The scene, where the hero walks, draws itself when shown larger.
+    view_->drawDirectly(scene_, scene_);
     setCentralWidget(view_);
 
     buildMenus();

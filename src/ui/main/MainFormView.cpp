@@ -55,6 +55,7 @@ void TMainForm::prepareViewsAndKeys() {
     pauseOverlay_->setStartArea(
         QRect(panel1_->startLabel()->mapTo(client_, QPoint(0, 0)), panel1_->startLabel()->size()));
     connect(pauseOverlay_, &PauseOverlay::startClicked, this, &TMainForm::Label1Click);
+    view_->drawDirectly(pauseOverlay_, pauseOverlay_);
     pointer_ = new PointerHider(this);
     knownFrame_ = kUsualFrame;
 
@@ -374,6 +375,9 @@ void TMainForm::showViewScale(qreal scale) {
     client_->update();
     for (QWidget* child : client_->findChildren<QWidget*>())
         child->update();
+    // (Shown larger, these two are not the client's.)
+    scene_->update();
+    pauseOverlay_->update();
 }
 
 int TMainForm::outerWidthAtFullSize() const {

@@ -17,10 +17,23 @@ PauseOverlay::PauseOverlay(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
+void PauseOverlay::setDrawScale(qreal scale) {
+    if (scale <= 0 || scale == scale_)
+        return;
+    scale_ = scale;
+    setFixedSize(shownRect(QRect(QPoint(0, 0), kClientSize), scale).size());
+    update();
+}
+
 void PauseOverlay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (scale_ != 1.0) {
+        // As the scaled view draws the client beneath.
+        painter.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(scale_, scale_);
+    }
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), QColor(16, 24, 40, 150));
+    painter.fillRect(QRect(QPoint(0, 0), kClientSize), QColor(16, 24, 40, 150));
 
     // The words in a soft box in the middle of the scene.
     const QRect scene(QPoint(0, 0), kSceneSize);
@@ -51,7 +64,8 @@ void PauseOverlay::mousePressEvent(QMouseEvent* event) {
 }
 void PauseOverlay::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton && startArea_.contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton &&
+        startArea_.contains((event->position() / scale_).toPoint()))
         emit startClicked();
 }
 void PauseOverlay::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DrawnAtScale.h"
+
 #include <QWidget>
 
 namespace mrkuz::ui {
@@ -8,7 +10,7 @@ namespace mrkuz::ui {
 // the word "Pauza" and how to go on. It takes every click, so none reaches
 // the game beneath while it is shown, but a left click on START, which
 // ends the pause and starts anew (startClicked).
-class PauseOverlay : public QWidget {
+class PauseOverlay : public QWidget, public DrawnAtScale {
     Q_OBJECT
 public:
     explicit PauseOverlay(QWidget* parent);
@@ -18,6 +20,8 @@ public:
 
     // Where the START label lies beneath the veil.
     void setStartArea(QRect area) { startArea_ = area; }
+
+    void setDrawScale(qreal scale) override;
 
 signals:
     void startClicked();
@@ -32,6 +36,7 @@ protected:
 
 private:
     QRect startArea_;
+    qreal scale_ = 1.0;
 };
 
 } // namespace mrkuz::ui

@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include "DrawnAtScale.h"
 #include "Picture.h"
 #include "ProgramPages.h"
 #include "Threads.h"
@@ -326,7 +327,7 @@ ShownViews::ShownViews(std::span<const Control> layers, const GameState& shown,
 }
 
 void ShownViews::markChanges(QWidget& widget, const GameState& before, const GameState& now,
-                             const PictureStore& pictures) {
+                             const PictureStore& pictures, qreal scale) {
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         if (!viewMayDiffer(layers_[i], before, now))
             continue;
@@ -335,8 +336,9 @@ void ShownViews::markChanges(QWidget& widget, const GameState& before, const Gam
         if (was == is)
             continue;
         const auto drawnPart = [&](const ControlView& view) {
-            return pictures.drawnPart(*view.picture, view.rect.size())
-                .translated(view.rect.topLeft());
+            return DrawnAtScale::shownRect(
+                pictures.drawnPart(*view.picture, view.rect.size()).translated(view.rect.topLeft()),
+                scale);
         };
         if (was.drawn)
             widget.update(drawnPart(was));
@@ -384,10 +386,13 @@ void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture, const QRe
     painter.setWorldTransform(below.inverted());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const qsizetype lineBytes = pixels.bytesPerLine();
-    for (const QRect& logical : dirty& QRect(at, picture.deviceIndependentSize().toSize())) {
-        const QRect part = device.mapRect(QRectF(logical)).toAlignedRect() & whole;
-        if (part.isEmpty())
-            continue;
+    // The screen pixels of the parts, each once: at a scale that is not
+    // whole, two neighbouring parts share the pixels of their common edge,
+    // and a picture blended over them twice would darken its edge there.
+    QRegion parts;
+    for (const QRect& logical : dirty& QRect(at, picture.deviceIndependentSize().toSize()))
+        parts += device.mapRect(QRectF(logical)).toAlignedRect() & whole;
+    for (const QRect& part : parts) {
         const QPoint from = part.topLeft() - corner;
         // A large part (a whole scene) is drawn a band of lines at a time,
         // and the pages of each band given back once it is drawn, should

@@ -131,9 +131,10 @@ public:
     // Marks for repainting, on `widget`, the old and the new place of every
     // control that looks different in `now` than in `before`, the state last
     // shown (of each place the part its picture draws), and keeps the views
-    // of `now`.
+    // of `now`. A widget that draws its controls at `scale` is marked where
+    // they lie at it.
     void markChanges(QWidget& widget, const GameState& before, const GameState& now,
-                     const PictureStore& pictures);
+                     const PictureStore& pictures, qreal scale = 1.0);
 
 private:
     std::span<const Control> layers_;

@@ -16,8 +16,16 @@ SceneView::SceneView(const GameState& state, PictureStore& pictures, QWidget* pa
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
+void SceneView::setDrawScale(qreal scale) {
+    if (scale <= 0 || scale == scale_)
+        return;
+    scale_ = scale;
+    setFixedSize(shownRect(QRect(QPoint(0, 0), kSceneSize), scale).size());
+    update();
+}
+
 void SceneView::showChanges(const GameState& before, const GameState& now) {
-    shown_.markChanges(*this, before, now, pictures_);
+    shown_.markChanges(*this, before, now, pictures_, scale_);
     setAttribute(Qt::WA_OpaquePaintEvent, groundCovers(now));
 }
 
@@ -28,7 +36,7 @@ void SceneView::showChanges(const GameState& before, const GameState& now) {
 bool SceneView::groundCovers(const GameState& state) const {
     for (const Control& c : sceneLayers()) {
         const ControlView view = viewOf(c, state, pictures_);
-        if (view.drawn && view.rect == rect() &&
+        if (view.drawn && view.rect == QRect(QPoint(0, 0), kSceneSize) &&
             pictures_.knownOpaque(*view.picture, view.rect.size()))
             return true;
     }
@@ -42,7 +50,12 @@ void SceneView::paintEvent(QPaintEvent* event) {
         idle::start();
     }
     QPainter painter(this);
-    paintControls(painter, sceneLayers(), state_, pictures_, event->region());
+    if (scale_ != 1.0) {
+        // As the scaled view draws the rest of the client.
+        painter.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(scale_, scale_);
+    }
+    paintControls(painter, sceneLayers(), state_, pictures_, ownRegion(event->region(), scale_));
     setAttribute(Qt::WA_OpaquePaintEvent, groundCovers(state_));
 }
 
@@ -60,12 +73,24 @@ std::optional<ShownControl> SceneView::shownControl(Obj obj) const {
     return ui::shownControl(obj, sceneLayers(), state_, pictures_);
 }
 
+// Drawn over the scaled view, the scene keeps every press, as the view's
+// embedded client does: one passed on to the view would leave the view
+// waiting for its release (which comes here), and the next click elsewhere
+// in the client would go where this one was.
+void SceneView::mousePressEvent(QMouseEvent* event) {
+    if (scale_ != 1.0)
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
+}
+
 void SceneView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::RightButton)
         return QWidget::mouseReleaseEvent(event);
-    const auto control = controlAt(event->position().toPoint());
+    const QPointF at = event->position() / scale_;
+    const auto control = controlAt(at.toPoint());
     if (control && control->carriesMenu)
-        emit contextMenuWanted(event->position());
+        emit contextMenuWanted(at);
 }
 
 } // namespace mrkuz::ui

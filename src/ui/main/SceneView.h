@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawnAtScale.h"
 #include "Pictures.h"
 
 #include <QWidget>
@@ -8,7 +9,7 @@
 namespace mrkuz::ui {
 
 // The playing area: the scene's picture controls drawn in their layers.
-class SceneView : public QWidget {
+class SceneView : public QWidget, public DrawnAtScale {
     Q_OBJECT
 public:
     SceneView(const GameState& state, PictureStore& pictures, QWidget* parent);
@@ -17,8 +18,9 @@ public:
     // did in `before`, the state last shown; nothing else is redrawn.
     void showChanges(const GameState& before, const GameState& now);
 
-    // The topmost shown control whose box holds `point`, transparent parts
-    // included; none where only the window's face shows.
+    // The topmost shown control whose box holds `point` (of the scene at the
+    // game's size), transparent parts included; none where only the window's
+    // face shows.
     std::optional<Control> controlAt(QPoint point) const;
 
     // What one of the scene's controls shows; nothing for another control.
@@ -26,13 +28,16 @@ public:
 
     const GameState& state() const { return state_; }
 
+    void setDrawScale(qreal scale) override;
+
 signals:
-    // A right click asks for the context menu at `at`, a point of this
-    // widget.
+    // A right click asks for the context menu at `at`, a point of the
+    // scene at the game's size.
     void contextMenuWanted(QPointF at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
@@ -42,6 +47,7 @@ private:
     PictureStore& pictures_;
     ShownViews shown_;
     bool painted_ = false;
+    qreal scale_ = 1.0;
 };
 
 } // namespace mrkuz::ui
