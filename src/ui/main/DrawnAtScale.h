@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QPointF>
 #include <QRect>
 #include <QRegion>
 #include <QSize>
-#include <QTransform>
+
+class QPainter;
+class QWidget;
 
 namespace mrkuz::ui {
 
@@ -15,25 +18,32 @@ namespace mrkuz::ui {
 // where clicks land.
 class DrawnAtScale {
 public:
-    virtual ~DrawnAtScale() = default;
+    // `self` is the part's widget, `ownSize` its size at the game's size.
+    DrawnAtScale(QWidget& self, QSize ownSize) : self_(self), ownSize_(ownSize) {}
 
-    // Draws at `scale`, as large as the part's own size shown at it.
-    virtual void setDrawScale(qreal scale) = 0;
+    // Draws at `scale`, the widget as large as its own size shown at it.
+    void setDrawScale(qreal scale);
+    qreal drawScale() const { return scale_; }
 
     // The screen pixels that the part's own rectangle `rect` covers at `scale`.
-    static QRect shownRect(const QRect& rect, qreal scale) {
-        return QTransform::fromScale(scale, scale).mapRect(QRectF(rect)).toAlignedRect();
-    }
+    static QRect shownRect(const QRect& rect, qreal scale);
     // The part's own rectangles that hold every pixel of `shown` at `scale`.
-    static QRegion ownRegion(const QRegion& shown, qreal scale) {
-        if (scale == 1.0)
-            return shown;
-        const QTransform back = QTransform::fromScale(1 / scale, 1 / scale);
-        QRegion own;
-        for (const QRect& r : shown)
-            own += back.mapRect(QRectF(r)).toAlignedRect();
-        return own;
-    }
+    static QRegion ownRegion(const QRegion& shown, qreal scale);
+
+protected:
+    ~DrawnAtScale() = default;
+
+    // Sets `painter` (on the part's widget) to take the part's own
+    // coordinates, smoothed as the scaled view draws the rest of the client.
+    void beginScaled(QPainter& painter) const;
+    // The point of the part's own coordinates under `shown`, a point of its
+    // widget.
+    QPointF ownPoint(QPointF shown) const { return shown / scale_; }
+
+private:
+    QWidget& self_;
+    QSize ownSize_;
+    qreal scale_ = 1.0;
 };
 
 } // namespace mrkuz::ui

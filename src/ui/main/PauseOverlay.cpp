@@ -9,7 +9,7 @@
 
 namespace mrkuz::ui {
 
-PauseOverlay::PauseOverlay(QWidget* parent) : QWidget(parent) {
+PauseOverlay::PauseOverlay(QWidget* parent) : QWidget(parent), DrawnAtScale(*this, kClientSize) {
     setObjectName(QStringLiteral("PauseOverlay"));
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(title());
@@ -17,21 +17,9 @@ PauseOverlay::PauseOverlay(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-void PauseOverlay::setDrawScale(qreal scale) {
-    if (scale <= 0 || scale == scale_)
-        return;
-    scale_ = scale;
-    setFixedSize(shownRect(QRect(QPoint(0, 0), kClientSize), scale).size());
-    update();
-}
-
 void PauseOverlay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (scale_ != 1.0) {
-        // As the scaled view draws the client beneath.
-        painter.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        painter.scale(scale_, scale_);
-    }
+    beginScaled(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRect(QPoint(0, 0), kClientSize), QColor(16, 24, 40, 150));
 
@@ -65,7 +53,7 @@ void PauseOverlay::mousePressEvent(QMouseEvent* event) {
 void PauseOverlay::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() == Qt::LeftButton &&
-        startArea_.contains((event->position() / scale_).toPoint()))
+        startArea_.contains(ownPoint(event->position()).toPoint()))
         emit startClicked();
 }
 void PauseOverlay::mouseDoubleClickEvent(QMouseEvent* event) {

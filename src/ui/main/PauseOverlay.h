@@ -21,8 +21,6 @@ public:
     // Where the START label lies beneath the veil.
     void setStartArea(QRect area) { startArea_ = area; }
 
-    void setDrawScale(qreal scale) override;
-
 signals:
     void startClicked();
 
@@ -36,7 +34,6 @@ protected:
 
 private:
     QRect startArea_;
-    qreal scale_ = 1.0;
 };
 
 } // namespace mrkuz::ui

@@ -10,22 +10,15 @@
 namespace mrkuz::ui {
 
 SceneView::SceneView(const GameState& state, PictureStore& pictures, QWidget* parent)
-    : QWidget(parent), state_(state), pictures_(pictures), shown_(sceneLayers(), state, pictures) {
+    : QWidget(parent), DrawnAtScale(*this, kSceneSize), state_(state), pictures_(pictures),
+      shown_(sceneLayers(), state, pictures) {
     setFixedSize(kSceneSize);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void SceneView::setDrawScale(qreal scale) {
-    if (scale <= 0 || scale == scale_)
-        return;
-    scale_ = scale;
-    setFixedSize(shownRect(QRect(QPoint(0, 0), kSceneSize), scale).size());
-    update();
-}
-
 void SceneView::showChanges(const GameState& before, const GameState& now) {
-    shown_.markChanges(*this, before, now, pictures_, scale_);
+    shown_.markChanges(*this, before, now, pictures_, drawScale());
     setAttribute(Qt::WA_OpaquePaintEvent, groundCovers(now));
 }
 
@@ -50,12 +43,9 @@ void SceneView::paintEvent(QPaintEvent* event) {
         idle::start();
     }
     QPainter painter(this);
-    if (scale_ != 1.0) {
-        // As the scaled view draws the rest of the client.
-        painter.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        painter.scale(scale_, scale_);
-    }
-    paintControls(painter, sceneLayers(), state_, pictures_, ownRegion(event->region(), scale_));
+    beginScaled(painter);
+    paintControls(painter, sceneLayers(), state_, pictures_,
+                  ownRegion(event->region(), drawScale()));
     setAttribute(Qt::WA_OpaquePaintEvent, groundCovers(state_));
 }
 
@@ -78,7 +68,7 @@ std::optional<ShownControl> SceneView::shownControl(Obj obj) const {
 // waiting for its release (which comes here), and the next click elsewhere
 // in the client would go where this one was.
 void SceneView::mousePressEvent(QMouseEvent* event) {
-    if (scale_ != 1.0)
+    if (drawScale() != 1.0)
         event->accept();
     else
         QWidget::mousePressEvent(event);
@@ -87,7 +77,7 @@ void SceneView::mousePressEvent(QMouseEvent* event) {
 void SceneView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::RightButton)
         return QWidget::mouseReleaseEvent(event);
-    const QPointF at = event->position() / scale_;
+    const QPointF at = ownPoint(event->position());
     const auto control = controlAt(at.toPoint());
     if (control && control->carriesMenu)
         emit contextMenuWanted(at);

@@ -28,8 +28,6 @@ public:
 
     const GameState& state() const { return state_; }
 
-    void setDrawScale(qreal scale) override;
-
 signals:
     // A right click asks for the context menu at `at`, a point of the
     // scene at the game's size.
@@ -47,7 +45,6 @@ private:
     PictureStore& pictures_;
     ShownViews shown_;
     bool painted_ = false;
-    qreal scale_ = 1.0;
 };
 
 } // namespace mrkuz::ui
