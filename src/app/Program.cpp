@@ -102,8 +102,12 @@ void Program::start() {
 }
 
 void Program::keepSettings(const Options& options, const QString& file) {
+    keepSettings(options, loadSettings(file), file);
+}
+
+void Program::keepSettings(const Options& options, Settings kept, const QString& file) {
     settingsFile_ = file;
-    settings = loadSettings(file);
+    settings = std::move(kept);
     ui::TMainForm& form = windows.MainForm;
     const QString code = options.language.value_or(settings.language);
     if (!form.setLanguage(ui::languageCoded(code).value_or(ui::Language::Polish)))

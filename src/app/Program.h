@@ -26,6 +26,8 @@ struct Program {
     // win for this run), and keeps what the player changes from now on.
     // Without it the program neither reads nor writes any settings.
     void keepSettings(const Options& options, const QString& file = settingsFile());
+    // The same with the settings already read from `file`.
+    void keepSettings(const Options& options, Settings kept, const QString& file);
 
     // The sound menu's choice (kept with the other settings once
     // keepSettings() has run).

@@ -3,6 +3,7 @@
 #include "Display.h"
 #include "FontsAhead.h"
 #include "LargeBlocks.h"
+#include "PixelTransport.h"
 #include "Program.h"
 #include "QuitSignals.h"
 #include "ScaleFactors.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -75,13 +77,11 @@ int main(int argc, char** argv) {
         mrkuz::doWithoutTheSessionBus();
     }
 
-    // On X11 the window's updates are small (a step, a second of the time
-    // bar): sent through the connection they cost next to nothing, while
-    // Qt's shared-memory path wakes its event reader, and then the window
-    // once more, for every one of them, each second of an idle game
-    // included. The player's own setting of the variable wins.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    // The kept settings say how large the window opens, and with that how
+    // its pixels are best sent, which the toolkit takes as it starts.
+    const QString settingsFile = mrkuz::settingsFile();
+    mrkuz::Settings kept = mrkuz::loadSettings(settingsFile);
+    mrkuz::choosePixelTransport(mrkuz::opensLarge(commandLine.options, kept));
 
     // The environment is complete by now: the font thread reads it, and no
     // variable may change while another thread reads them.
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     {
         const mrkuz::QuitSignals quitSignals;
         mrkuz::Program program;
-        program.keepSettings(commandLine.options);
+        program.keepSettings(commandLine.options, std::move(kept), settingsFile);
         program.start();
         status = QApplication::exec();
     }

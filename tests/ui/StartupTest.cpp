@@ -2,6 +2,7 @@
 // display and the kept settings, and a settings round trip through two runs.
 #include "CommandLine.h"
 #include "Display.h"
+#include "PixelTransport.h"
 #include "Program.h"
 #include "ScaleFactors.h"
 #include "Settings.h"
@@ -158,6 +159,58 @@ private slots:
             QVERIFY(line.error.isEmpty());
             QVERIFY2(line.output.contains(printed), qPrintable(line.output));
         }
+    }
+
+    void aWindowThatOpensLargeSendsItsPixelsThroughSharedMemory_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("keptPercent");
+        QTest::addColumn<bool>("keptFullScreen");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("at 100 %") << QStringList{} << 100 << false << false;
+        QTest::newRow("kept at 250 %") << QStringList{} << 250 << false << false;
+        QTest::newRow("kept at 300 %") << QStringList{} << 300 << false << true;
+        QTest::newRow("kept as large as fits") << QStringList{} << kLargestView << false << true;
+        QTest::newRow("kept in full screen") << QStringList{} << 100 << true << true;
+        QTest::newRow("--size 300 over a kept 100 %")
+            << QStringList{"--size", "300"} << 100 << false << true;
+        QTest::newRow("--size 200 over a kept 300 %")
+            << QStringList{"--size", "200"} << 300 << false << false;
+        QTest::newRow("--size largest") << QStringList{"--size", "largest"} << 100 << false << true;
+        QTest::newRow("--fullscreen") << QStringList{"--fullscreen"} << 100 << false << true;
+        QTest::newRow("--size 150 in a kept full screen")
+            << QStringList{"--size", "150"} << 100 << true << true;
+    }
+    void aWindowThatOpensLargeSendsItsPixelsThroughSharedMemory() {
+        QFETCH(QStringList, args);
+        QFETCH(int, keptPercent);
+        QFETCH(bool, keptFullScreen);
+        QFETCH(bool, large);
+        const CommandLine line = parseCommandLine(QStringList{"mrkuz"} + args);
+        QVERIFY(line.run);
+        Settings kept;
+        kept.viewPercent = keptPercent;
+        kept.fullScreen = keptFullScreen;
+        QCOMPARE(opensLarge(line.options, kept), large);
+    }
+    void thePlayersOwnChoiceOfPixelTransportWins() {
+        const QByteArray before = qgetenv("QT_XCB_NO_MITSHM");
+        const bool wasSet = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+        const auto noSharedMemory = [] { return qgetenv("QT_XCB_NO_MITSHM"); };
+        qunsetenv("QT_XCB_NO_MITSHM");
+        choosePixelTransport(false);
+        QCOMPARE(noSharedMemory(), QByteArray("1"));
+        qunsetenv("QT_XCB_NO_MITSHM");
+        choosePixelTransport(true);
+        QVERIFY(!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
+        qputenv("QT_XCB_NO_MITSHM", "yes");
+        choosePixelTransport(false);
+        QCOMPARE(noSharedMemory(), QByteArray("yes"));
+        choosePixelTransport(true);
+        QCOMPARE(noSharedMemory(), QByteArray("yes"));
+        if (wasSet)
+            qputenv("QT_XCB_NO_MITSHM", before);
+        else
+            qunsetenv("QT_XCB_NO_MITSHM");
     }
 
     void theLanguageIsChosenOnTheCommandLine_data() {

@@ -1,0 +1,22 @@
+#include "PixelTransport.h"
+
+#include "ViewSizes.h"
+
+#include <QtGlobal>
+
+namespace mrkuz {
+
+bool opensLarge(const Options& options, const Settings& settings) {
+    if (options.fullScreen || settings.fullScreen)
+        return true;
+    const int percent = options.viewPercent.value_or(settings.viewPercent);
+    return percent == kLargestView || percent >= kSharedMemoryFromPercent;
+}
+
+void choosePixelTransport(bool large) {
+    // (Qt reads only whether the variable is set, whatever its value.)
+    if (!large && !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+} // namespace mrkuz
