@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QtTest>
 #include <cmath>
+#include <map>
 #include <memory>
 
 using namespace mrkuz;
@@ -102,15 +103,19 @@ class ViewTest : public QObject, test::ShownGame {
         const qreal ratio = form->devicePixelRatio();
         return QTransform::fromScale(ratio, ratio).mapRect(QRectF(shownAt)).toAlignedRect();
     }
-    static int poolThreads() {
-        int count = 0;
+    // The CPU time each of Qt's pool threads has had so far, by thread.
+    static std::map<QString, qint64> poolThreadTimes() {
+        std::map<QString, qint64> times;
         for (const QString& task :
              QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
-            if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "Thread (pooled)")
-                ++count;
+            if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "Thread (pooled)")
+                continue;
+            QFile stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(task));
+            if (stat.open(QIODevice::ReadOnly))
+                times[task] = stat.readAll().split(' ').value(0).toLongLong();
         }
-        return count;
+        return times;
     }
     void showAt(const QString& size) {
         if (size == "full")
@@ -154,20 +159,32 @@ private slots:
     void walkingStartsNoPoolThreads_data() {
         QTest::addColumn<QString>("size");
         QTest::newRow("100 %") << "100";
+        QTest::newRow("150 %") << "150";
         QTest::newRow("200 %") << "200";
+        QTest::newRow("full screen") << "full";
     }
     void walkingStartsNoPoolThreads() {
         QFETCH(QString, size);
         showAt(size);
-        // Once the pictures are ready and any threads of the pool have gone,
-        // walking must not start them again.
+        // Once the pictures are ready and the pool has done what it had for
+        // the new size, walking gives it nothing more to do.
         QTRY_VERIFY(!idle::pending());
-        QTRY_COMPARE_WITH_TIMEOUT(poolThreads(), 0, 10000);
+        std::map<QString, qint64> before = poolThreadTimes();
+        for (int still = 0; still < 3;) {
+            QTest::qWait(100);
+            const std::map<QString, qint64> now = poolThreadTimes();
+            still = now == before ? still + 1 : 0;
+            before = now;
+        }
+        // Each step with the walking timer's tick, so that the hero's frame
+        // changes in place at each (and at each key's release).
         for (int i = 0; i < 24; ++i) {
             press(i / 6 % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
             QCoreApplication::processEvents();
+            form->session().apply(mrkuz::event::WalkTick{});
+            QCoreApplication::processEvents();
         }
-        QCOMPARE(poolThreads(), 0);
+        QCOMPARE(poolThreadTimes(), before);
     }
 
     void theViewMenuOffersTheSizesAndFullScreenBetweenGameAndHelp() {

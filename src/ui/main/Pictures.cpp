@@ -432,7 +432,8 @@ constexpr qsizetype kBandBytes = 128 * 1024;
 
 } // namespace
 
-void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture, const QRegion& dirty) {
+void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture, const QRegion& dirty,
+                 const QRegion& painted) {
     // A picture made for the screen's pixels lands on them one to one: its
     // pixels are copied (or blended over) from the screen pixel nearest its
     // corner, with the painter's scale taken off, one rectangle of the part
@@ -467,6 +468,8 @@ void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture, const QRe
     QRegion parts;
     for (const QRect& logical : dirty& QRect(at, picture.deviceIndependentSize().toSize()))
         parts += device.mapRect(QRectF(logical)).toAlignedRect() & whole;
+    if (!painted.isEmpty())
+        parts &= below.map(painted);
     for (const QRect& part : parts) {
         const QPoint from = part.topLeft() - corner;
         // A large part (a whole scene) is drawn a band of lines at a time,
@@ -503,12 +506,12 @@ void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture, const QRe
 }
 
 void paintControls(QPainter& painter, std::span<const Control> layers, const GameState& state,
-                   PictureStore& pictures, const QRegion& dirty) {
+                   PictureStore& pictures, const QRegion& dirty, const QRegion& painted) {
     for (const Control& c : layers) {
         const ControlView view = viewOf(c, state, pictures);
         if (view.drawn && dirty.intersects(view.rect))
             drawPicture(painter, view.rect.topLeft(),
-                        pictures.pixmap(*view.picture, view.rect.size()), dirty);
+                        pictures.pixmap(*view.picture, view.rect.size()), dirty, painted);
     }
 }
 

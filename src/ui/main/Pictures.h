@@ -149,12 +149,17 @@ private:
 };
 
 // Draws the part inside `dirty` of `picture`, made at the painter's scale,
-// with its corner at `at`.
-void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture, const QRegion& dirty);
+// with its corner at `at`. Where the painter draws through a scale, its
+// widget's paint event's region `painted` (in the widget's coordinates) keeps
+// each rectangle drawn within one of that region's own: a rectangle across
+// two of them would be clipped to both, which Qt does a span at a time on
+// its pool of threads.
+void drawPicture(QPainter& painter, QPoint at, const QPixmap& picture, const QRegion& dirty,
+                 const QRegion& painted = {});
 
 // Draws the controls of `layers`, bottom first, that reach into `dirty`.
 void paintControls(QPainter& painter, std::span<const Control> layers, const GameState& state,
-                   PictureStore& pictures, const QRegion& dirty);
+                   PictureStore& pictures, const QRegion& dirty, const QRegion& painted = {});
 
 // What a control shows: its visible flag, its box and the picture it holds.
 struct ShownControl {

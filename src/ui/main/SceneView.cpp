@@ -45,7 +45,7 @@ void SceneView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     beginScaled(painter);
     paintControls(painter, sceneLayers(), state_, pictures_,
-                  ownRegion(event->region(), drawScale()));
+                  ownRegion(event->region(), drawScale()), event->region());
     setAttribute(Qt::WA_OpaquePaintEvent, groundCovers(state_));
 }
 
