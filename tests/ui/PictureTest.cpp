@@ -301,56 +301,6 @@ private slots:
         QVERIFY(changes > 0);
     }
 
-    void aPictureChangedInPlaceIsRepaintedWhereItDiffersAndNoWhereMuchElse_data() {
-        QTest::addColumn<qreal>("ratio");
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("to");
-        for (qreal ratio : {1.0, 1.5, 2.0, 4.1})
-            for (auto [from, to] :
-                 {std::pair{Obj::Image1, Obj::Image2}, std::pair{Obj::Image5, Obj::Image1},
-                  std::pair{Obj::Image9, Obj::Image14}})
-                QTest::addRow("%s to %s at %g", nameOf(from).data(), nameOf(to).data(), ratio)
-                    << ratio << int(mrkuz::index(from)) << int(mrkuz::index(to));
-    }
-    void aPictureChangedInPlaceIsRepaintedWhereItDiffersAndNoWhereMuchElse() {
-        QFETCH(qreal, ratio);
-        QFETCH(int, from);
-        QFETCH(int, to);
-        const Obj before = Obj(from), after = Obj(to);
-        PictureStore store(ratio);
-        const QRegion drawnEither =
-            QRegion(store.drawnPart(before, kHeroBox)) + store.drawnPart(after, kHeroBox);
-        // Before either is unpacked nothing is known of their pixels.
-        QCOMPARE(store.changedPart(before, after, kHeroBox), drawnEither);
-
-        const QImage a = store.pixmap(before, kHeroBox).toImage();
-        const QImage b = store.pixmap(after, kHeroBox).toImage();
-        const QRegion changed = store.changedPart(before, after, kHeroBox);
-        QCOMPARE(store.changedPart(before, after, kHeroBox), changed); // asked again
-        QVERIFY(QRegion(QRect(QPoint(0, 0), kHeroBox)).contains(changed.boundingRect()));
-        QRegion onScreen; // the screen pixels the change's rectangles cover
-        for (const QRect& r : changed)
-            onScreen += QTransform::fromScale(ratio, ratio).mapRect(QRectF(r)).toAlignedRect();
-        int differing = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                if (a.pixel(x, y) != b.pixel(x, y)) {
-                    ++differing;
-                    QVERIFY2(onScreen.contains(QPoint(x, y)),
-                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-                }
-        QVERIFY(differing > 0);
-        // The head stays as it is: well under the two frames' drawn parts.
-        const auto area = [](const QRegion& region) {
-            qint64 sum = 0;
-            for (const QRect& r : region)
-                sum += qint64(r.width()) * r.height();
-            return sum;
-        };
-        QCOMPARE_LT(area(changed), area(drawnEither) * 3 / 4);
-        QVERIFY(store.changedPart(before, before, kHeroBox).isEmpty());
-    }
-
     void picturesUnpackedAheadAreThePicturesUnpackedWhenAsked() {
         const std::vector<std::pair<Obj, QSize>> wanted = {{Obj::ImageDom, kSceneSize},
                                                            {Obj::ImageKey, {16, 16}}};

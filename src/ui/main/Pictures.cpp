@@ -192,72 +192,6 @@ QRect PictureStore::drawnPart(Obj picture, QSize size) const {
     return part;
 }
 
-namespace {
-
-// The rows of a picture's change taken together, in its own pixels: a
-// hero's frame changes its arms and legs, not its head, and a band this
-// high keeps each apart from the others' width at the cost of a few more
-// rectangles to draw and send.
-constexpr int kChangeBandRows = 24;
-
-// The pixels of `before` and `after` (of one size and 32-bit format) that
-// differ, as bands of `band` lines each as wide as its differing pixels.
-QRegion differingPixels(const QImage& before, const QImage& after, int band) {
-    QRegion differ;
-    const int width = before.width();
-    for (int top = 0; top < before.height(); top += band) {
-        int left = width, right = 0, first = -1, last = -1;
-        for (int y = top; y < std::min(top + band, before.height()); ++y) {
-            const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-            const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
-            if (std::memcmp(a, b, std::size_t(width) * sizeof(QRgb)) == 0)
-                continue;
-            int l = 0, r = width;
-            while (a[l] == b[l])
-                ++l;
-            while (a[r - 1] == b[r - 1])
-                --r;
-            left = std::min(left, l);
-            right = std::max(right, r);
-            first = first < 0 ? y : first;
-            last = y;
-        }
-        if (first >= 0)
-            differ += QRect(left, first, right - left, last + 1 - first);
-    }
-    return differ;
-}
-
-} // namespace
-
-QRegion PictureStore::changedPart(Obj from, Obj to, QSize size) const {
-    const auto a = cache_.find(Key{from, size.width(), size.height()});
-    const auto b = cache_.find(Key{to, size.width(), size.height()});
-    if (a == cache_.end() || b == cache_.end() || a->second.isNull() || b->second.isNull())
-        return QRegion(drawnPart(from, size)) + drawnPart(to, size);
-    const std::tuple known{from, to, size.width(), size.height()};
-    if (const auto it = changedParts_.find(known); it != changedParts_.end())
-        return it->second;
-    const QImage before = a->second.toImage(), after = b->second.toImage(); // share the pixels
-    QRegion part;
-    if (before.size() != after.size() || before.format() != after.format() ||
-        before.depth() != 32) {
-        part = QRegion(drawnPart(from, size)) + drawnPart(to, size);
-    } else {
-        const qreal ratio = before.devicePixelRatio();
-        const QRect whole(QPoint(0, 0), size);
-        const QRegion differ =
-            differingPixels(before, after, std::max(1, qRound(kChangeBandRows * ratio)));
-        for (const QRect& r : differ)
-            part += QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio)
-                        .toAlignedRect()
-                        .adjusted(-1, -1, 1, 1) &
-                    whole;
-    }
-    changedParts_.emplace(known, part);
-    return part;
-}
-
 void PictureStore::unpackAhead(std::vector<std::pair<Obj, QSize>> pictures) {
     takeUnpacked();
     if (!preparesAhead())
@@ -288,7 +222,6 @@ void PictureStore::setDevicePixelRatio(qreal ratio) {
     inPlace_ = picturesReadInPlace(ratio);
     cache_.clear();
     drawnParts_.clear();
-    changedParts_.clear();
     // Nor are the pages they were read from kept.
     programPages::giveBackAll();
 }
@@ -407,18 +340,10 @@ void ShownViews::markChanges(QWidget& widget, const GameState& before, const Gam
                 pictures.drawnPart(*view.picture, view.rect.size()).translated(view.rect.topLeft()),
                 scale);
         };
-        if (was.drawn && is.drawn && was.rect == is.rect) {
-            // Another picture in the same place: only where the two differ.
-            QRegion changed;
-            for (const QRect& r : pictures.changedPart(*was.picture, *is.picture, is.rect.size()))
-                changed += DrawnAtScale::shownRect(r.translated(is.rect.topLeft()), scale);
-            widget.update(changed);
-        } else {
-            if (was.drawn)
-                widget.update(drawnPart(was));
-            if (is.drawn)
-                widget.update(drawnPart(is));
-        }
+        if (was.drawn)
+            widget.update(drawnPart(was));
+        if (is.drawn)
+            widget.update(drawnPart(is));
         was = is;
     }
 }

@@ -56,12 +56,6 @@ public:
     // them, with a pixel to spare); the whole picture while it is not
     // unpacked. Only that part changes where the picture comes or goes.
     QRect drawnPart(Obj picture, QSize size) const;
-    // Where a control of that size that shows `from` and then `to` in the
-    // same place looks different: bands of its rows, each as wide as the
-    // pixels that differ in it, in whole pixels of its own size round them,
-    // with a pixel to spare. Where either picture is not unpacked yet, the
-    // drawn parts of both.
-    QRegion changedPart(Obj from, Obj to, QSize size) const;
 
     // Starts unpacking these pictures on a thread of its own, so that the
     // work is done while the window is still being built (the font database,
@@ -88,7 +82,6 @@ private:
     std::array<QSize, kObjectCount> ownSizes_{};
     std::map<Key, QPixmap> cache_;
     mutable std::map<Key, QRect> drawnParts_; // of the pictures in cache_, once asked
-    mutable std::map<std::tuple<Obj, Obj, int, int>, QRegion> changedParts_; // likewise
     std::thread unpacker_;
     std::vector<std::pair<Key, QImage>> unpacked_; // the unpacker's own until joined
 };
