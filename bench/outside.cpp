@@ -58,6 +58,18 @@ extern char** environ;
 
 namespace {
 
+// A window can be gone before it is looked at (a program creates and drops
+// short-lived windows as it starts): the damage watch on it, or the question
+// who owns it, then fails, and that is no reason to stop measuring.
+int ignoreGoneWindows(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow || error->error_code == BadDrawable)
+        return 0;
+    char text[256];
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "X error: %s (request %d)\n", text, error->request_code);
+    std::exit(1);
+}
+
 double nowMs() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -147,6 +159,7 @@ std::map<std::string, ThreadSample> sampleThreads(pid_t pid) {
 class XServer {
 public:
     XServer() {
+        XSetErrorHandler(ignoreGoneWindows);
         display_ = XOpenDisplay(nullptr);
         if (display_ == nullptr) {
             std::fprintf(stderr, "no X display\n");
