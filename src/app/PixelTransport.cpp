@@ -10,7 +10,7 @@ bool opensLarge(const Options& options, const Settings& settings) {
     if (options.fullScreen || settings.fullScreen)
         return true;
     const int percent = options.viewPercent.value_or(settings.viewPercent);
-    return percent == kLargestView || percent >= kSharedMemoryFromPercent;
+    return percent == kLargestView;
 }
 
 void choosePixelTransport(bool large) {

@@ -168,14 +168,13 @@ private slots:
         QTest::addColumn<bool>("large");
         QTest::newRow("at 100 %") << QStringList{} << 100 << false << false;
         QTest::newRow("kept at 250 %") << QStringList{} << 250 << false << false;
-        QTest::newRow("kept at 300 %") << QStringList{} << 300 << false << true;
+        QTest::newRow("kept at 300 %") << QStringList{} << 300 << false << false;
         QTest::newRow("kept as large as fits") << QStringList{} << kLargestView << false << true;
         QTest::newRow("kept in full screen") << QStringList{} << 100 << true << true;
-        QTest::newRow("--size 300 over a kept 100 %")
-            << QStringList{"--size", "300"} << 100 << false << true;
-        QTest::newRow("--size 200 over a kept 300 %")
-            << QStringList{"--size", "200"} << 300 << false << false;
-        QTest::newRow("--size largest") << QStringList{"--size", "largest"} << 100 << false << true;
+        QTest::newRow("--size largest over a kept 100 %")
+            << QStringList{"--size", "largest"} << 100 << false << true;
+        QTest::newRow("--size 300 over a kept largest")
+            << QStringList{"--size", "300"} << kLargestView << false << false;
         QTest::newRow("--fullscreen") << QStringList{"--fullscreen"} << 100 << false << true;
         QTest::newRow("--size 150 in a kept full screen")
             << QStringList{"--size", "150"} << 100 << true << true;
