@@ -90,8 +90,13 @@ QByteArray methodCall(quint32 serial, const QByteArray& destination, const QByte
     return message;
 }
 
+// A little-endian number of 4 bytes; 0 where the bytes end before it does.
 quint32 uint32At(const QByteArray& bytes, qsizetype at) {
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
+    quint32 value = 0;
+    if (at >= 0 && bytes.size() - at >= 4)
+        for (qsizetype i = at + 3; i >= at; --i)
+            value = value << 8 | quint8(bytes.at(i));
+    return value;
 }
 
 struct Reply {

@@ -22,6 +22,8 @@ struct XRange {
     constexpr bool contains(int x) const {
         return (!above || x > *above) && (!below || x < *below);
     }
+
+    bool operator==(const XRange&) const = default;
 };
 
 constexpr XRange between(int lo, int hi) {
@@ -42,6 +44,8 @@ struct Place {
     constexpr bool holds(int heroX, int heroTop) const {
         return heroTop == row && x.contains(heroX);
     }
+
+    bool operator==(const Place&) const = default;
 };
 
 namespace walk {

@@ -384,7 +384,7 @@ private slots:
         QCOMPARE(read.volume, 100);
         QCOMPARE(read.language, QStringLiteral("pl"));
         QCOMPARE(read.audioGuide, false);
-        QCOMPARE(read.windowPlace, std::optional<QPoint>());
+        QVERIFY(!read.windowPlace.has_value());
         // And the next save writes a good file over it.
         Settings s;
         s.viewPercent = 150;
