@@ -1,5 +1,6 @@
 #include "PixelTransport.h"
 
+#include "OpeningView.h"
 #include "ViewSizes.h"
 
 #include <QtGlobal>
@@ -7,10 +8,8 @@
 namespace mrkuz {
 
 bool opensLarge(const Options& options, const Settings& settings) {
-    if (options.fullScreen || settings.fullScreen)
-        return true;
-    const int percent = options.viewPercent.value_or(settings.viewPercent);
-    return percent == kLargestView;
+    const OpeningView view = openingView(options, settings);
+    return view.fullScreen || view.percent == kLargestView;
 }
 
 void choosePixelTransport(bool large) {

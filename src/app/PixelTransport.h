@@ -18,8 +18,8 @@ namespace mrkuz {
 // the connection against 854 with shared memory; in full screen 874 against
 // 823.)
 
-// Whether the game opens filling the screen or as large as fits (the
-// command line's choice winning over the kept one, as for the window).
+// Whether the game opens filling the screen or as large as fits
+// (openingView()).
 bool opensLarge(const Options& options, const Settings& settings);
 
 // Sets the toolkit to send the window's pixels the way that suits a window

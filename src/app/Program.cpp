@@ -2,6 +2,7 @@
 
 #include "IdleWork.h"
 #include "Language.h"
+#include "OpeningView.h"
 #include "ProgramPages.h"
 #include "SoundDir.h"
 
@@ -130,8 +131,9 @@ void Program::keepSettings(const Options& options, Settings kept, const QString&
                                           "%d %%\n",
                                           asked, shown);
                          });
-    form.setViewPercent(options.viewPercent.value_or(settings.viewPercent));
-    form.setFullScreenView(options.fullScreen || settings.fullScreen);
+    const OpeningView view = openingView(options, settings);
+    form.setViewPercent(view.percent);
+    form.setFullScreenView(view.fullScreen);
     form.setVolumePercent(settings.volume);
     form.setMuted(options.mute || settings.muted);
     form.setAudioGuide(options.audioGuide || settings.audioGuide);
