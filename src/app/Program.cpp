@@ -115,8 +115,10 @@ void Program::keepSettings(const Options& options, Settings kept, const QString&
         std::fprintf(stderr, "mrkuz: cannot read the %s texts from %s; showing the Polish ones\n",
                      qPrintable(code), qPrintable(ui::translationsDir()));
     // A place on no screen (a monitor since unplugged) is forgotten.
-    if (settings.windowPlace && !onAScreen(*settings.windowPlace))
+    if (settings.windowPlace && !onAScreen(*settings.windowPlace)) {
         settings.windowPlace.reset();
+        unsaved_ |= Setting::WindowPlace;
+    }
     if (settings.windowPlace)
         form.restorePlace(*settings.windowPlace);
     // A size asked for on the command line that the screen cannot take is
@@ -144,44 +146,43 @@ void Program::keepSettings(const Options& options, Settings kept, const QString&
     }
 
     QObject::connect(&form, &ui::TMainForm::guideChanged, &form, [this] {
-        settings.audioGuide = windows.MainForm.audioGuide();
-        settings.beacon = windows.MainForm.beacon();
+        change(Setting::AudioGuide, &Settings::audioGuide, windows.MainForm.audioGuide());
+        change(Setting::Beacon, &Settings::beacon, windows.MainForm.beacon());
         save();
     });
     QObject::connect(&form, &ui::TMainForm::soundChanged, &form, [this] {
-        settings.muted = windows.MainForm.muted();
-        settings.volume = windows.MainForm.volumePercent();
+        change(Setting::Muted, &Settings::muted, windows.MainForm.muted());
+        change(Setting::Volume, &Settings::volume, windows.MainForm.volumePercent());
         save();
     });
-
     QObject::connect(&form, &ui::TMainForm::languageChanged, &form, [this] {
-        settings.language = ui::codeOf(windows.MainForm.language());
+        change(Setting::Language, &Settings::language, ui::codeOf(windows.MainForm.language()));
         save();
     });
-
     QObject::connect(&form, &ui::TMainForm::viewChanged, &form, [this] {
-        settings.viewPercent = windows.MainForm.viewChoice();
-        settings.fullScreen = windows.MainForm.fullScreenView();
+        change(Setting::ViewSize, &Settings::viewPercent, windows.MainForm.viewChoice());
+        change(Setting::FullScreen, &Settings::fullScreen, windows.MainForm.fullScreenView());
         save();
     });
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &form, [this] {
-        const auto place = windows.MainForm.movedPlace();
-        if (place && place != settings.windowPlace)
-            settings.windowPlace = place;
-        else if (!unsaved_)
-            return;
+    // The place is kept as soon as the player has put the window there, so
+    // that a display that goes away cannot take it with it.
+    const auto keepPlace = [this] {
+        if (const auto place = windows.MainForm.movedPlace())
+            change(Setting::WindowPlace, &Settings::windowPlace, place);
         save();
-    });
+    };
+    QObject::connect(&form, &ui::TMainForm::placeChanged, &form, keepPlace);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &form, keepPlace);
 }
 
 void Program::save() {
-    if (settingsFile_.isEmpty())
+    if (settingsFile_.isEmpty() || !unsaved_)
         return;
-    const QString problem = saveSettings(settings, settingsFile_);
-    unsaved_ = !problem.isEmpty();
-    if (!unsaved_)
+    const QString problem = saveSettings(settings, unsaved_, settingsFile_);
+    if (problem.isEmpty()) {
+        unsaved_ = {};
         failureTold_ = false; // a later failure is news again
-    else if (!std::exchange(failureTold_, true))
+    } else if (!std::exchange(failureTold_, true))
         std::fprintf(stderr,
                      "mrkuz: cannot save the settings to %s (%s); the game keeps them and tries "
                      "again at the next change and as it closes\n",

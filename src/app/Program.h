@@ -52,14 +52,22 @@ struct Program {
     Settings settings;
 
 private:
-    // Writes the settings whole. One that cannot be written is told of once
-    // on the standard error; the settings are kept and written whole by the
-    // next save, as the game closes at the latest.
+    // Takes the player's new choice of one setting, to be saved.
+    template <class T> void change(Setting which, T Settings::*member, T value) {
+        if (settings.*member == value)
+            return;
+        settings.*member = std::move(value);
+        unsaved_ |= which;
+    }
+    // Writes what this copy of the game changed since its last save over
+    // what the file holds now. Settings that cannot be written are told of
+    // once on the standard error; they are kept and written by the next
+    // save, as the game closes at the latest.
     void save();
 
     QString settingsFile_;
-    bool unsaved_ = false;     // the last save failed
-    bool failureTold_ = false; // and the player has been told
+    ChangedSettings unsaved_;  // changed here and not yet in the file
+    bool failureTold_ = false; // the last save failed and the player has been told
     bool guideLoaded_ = false;
     std::unique_ptr<QObject> firstInput_;
 };

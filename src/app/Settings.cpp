@@ -1,18 +1,13 @@
 #include "Settings.h"
 
 #include "CommandLine.h"
+#include "KeptFile.h"
 #include "ViewSizes.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <iterator>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -46,36 +41,6 @@ QString homeFolder() {
     if (!QDir::isAbsolutePath(home) || home == QLatin1String("/") || !QFileInfo(home).isDir())
         return {};
     return home;
-}
-
-// What a save killed at the wrong moment leaves beside the file, removed at
-// the next save: the scratch files of earlier versions of the game
-// ("mrkuz.ini.<pid>.new", with ".lock" and the like after it) once the
-// process named in them has gone, and the new file of a save killed between
-// naming it and putting it in place ("mrkuz.ini.AbC123") once it is a
-// minute old.
-constexpr int kStaleScratchSeconds = 60;
-void removeStaleScratchFiles(const QString& file) {
-    const QFileInfo info(file);
-    const QString prefix = info.fileName() + QLatin1Char('.');
-    const QDir folder = info.absoluteDir();
-    static const QRegularExpression named(QStringLiteral("^(\\d+)\\.new(\\..*)?$"));
-    static const QRegularExpression unnamed(QStringLiteral("^[A-Za-z0-9]{6}$"));
-    const auto found = folder.entryInfoList({prefix + QLatin1Char('*')},
-                                            QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& scratch : found) {
-        const QString rest = scratch.fileName().mid(prefix.size());
-        bool stale = false;
-        if (const auto match = named.match(rest); match.hasMatch()) {
-            const auto pid = static_cast<pid_t>(match.captured(1).toLongLong());
-            stale = pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
-        } else if (unnamed.match(rest).hasMatch()) {
-            stale =
-                scratch.lastModified().secsTo(QDateTime::currentDateTime()) > kStaleScratchSeconds;
-        }
-        if (stale)
-            QFile::remove(scratch.absoluteFilePath());
-    }
 }
 
 QString iniValue(bool value) {
@@ -147,20 +112,25 @@ Settings loadSettings(const QString& file) {
     return settings;
 }
 
-QString saveSettings(const Settings& settings, const QString& file) {
-    if (file.isEmpty())
-        return QStringLiteral("there is no home folder to keep them in");
-    const QString folder = QFileInfo(file).absolutePath();
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("the folder %1 cannot be made").arg(folder);
-    if (QFileInfo(file).isDir())
-        return QStringLiteral("a folder of that name is in the way");
-    removeStaleScratchFiles(file);
-    // Written whole into a new file beside the old one, which it then
-    // replaces in one step, so that a crash or a full disk never leaves half
-    // a file, and a damaged old file is never read back into it. The new
-    // file has no name until it replaces the old one: a program killed while
-    // saving leaves nothing behind.
+namespace {
+// The settings of `mine` that are `changed` over those of `theirs`.
+Settings merged(Settings theirs, const Settings& mine, ChangedSettings changed) {
+    const auto take = [&](Setting which, auto member) {
+        if (changed.testFlag(which))
+            theirs.*member = mine.*member;
+    };
+    take(Setting::ViewSize, &Settings::viewPercent);
+    take(Setting::FullScreen, &Settings::fullScreen);
+    take(Setting::Muted, &Settings::muted);
+    take(Setting::Volume, &Settings::volume);
+    take(Setting::Language, &Settings::language);
+    take(Setting::AudioGuide, &Settings::audioGuide);
+    take(Setting::Beacon, &Settings::beacon);
+    take(Setting::WindowPlace, &Settings::windowPlace);
+    return theirs;
+}
+
+QByteArray iniText(const Settings& settings) {
     QList<std::pair<QString, QString>> values{
         {kMuted, iniValue(settings.muted)},
         {kVolume, QString::number(settings.volume)},
@@ -186,22 +156,24 @@ QString saveSettings(const Settings& settings, const QString& file) {
         }
         text += path.section(QLatin1Char('/'), 1) + QLatin1Char('=') + value + QLatin1Char('\n');
     }
-    QSaveFile out(file);
-    const auto failed = [&out] {
-        const QString why = out.errorString();
-        return why.isEmpty() ? QStringLiteral("the file cannot be written") : why;
-    };
-    if (!out.open(QIODevice::WriteOnly))
-        return failed();
-    const QByteArray bytes = text.toUtf8();
-    if (out.write(bytes) != bytes.size()) {
-        const QString why = failed();
-        out.cancelWriting();
-        return why;
-    }
-    if (!out.commit())
-        return failed();
-    return {};
+    return text.toUtf8();
+}
+} // namespace
+
+QString saveSettings(const Settings& settings, ChangedSettings changed, const QString& file) {
+    if (file.isEmpty())
+        return QStringLiteral("there is no home folder to keep them in");
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("the folder %1 cannot be made").arg(folder);
+    // Another copy of the game may have changed other settings since this
+    // one read them: what it wrote stays. A file that has gone is written
+    // again whole.
+    const KeptFileLock lock(file);
+    removeStaleScratchFiles(file);
+    const bool whole = changed == kAllSettings || !QFileInfo::exists(file);
+    const Settings now = whole ? settings : merged(loadSettings(file), settings, changed);
+    return replaceKeptFile(file, iniText(now));
 }
 
 } // namespace mrkuz

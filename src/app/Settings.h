@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFlags>
 #include <QPoint>
 #include <QString>
 #include <optional>
@@ -21,6 +22,21 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
+// Each of the settings, as one copy of the game changes them.
+enum class Setting {
+    ViewSize = 1 << 0,
+    FullScreen = 1 << 1,
+    Muted = 1 << 2,
+    Volume = 1 << 3,
+    Language = 1 << 4,
+    AudioGuide = 1 << 5,
+    Beacon = 1 << 6,
+    WindowPlace = 1 << 7,
+};
+Q_DECLARE_FLAGS(ChangedSettings, Setting)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ChangedSettings)
+inline constexpr ChangedSettings kAllSettings = ChangedSettings::fromInt(0xff);
+
 // The settings file: mrkuz/mrkuz.ini in the user's configuration folder
 // ($XDG_CONFIG_HOME when it is an absolute path, else ~/.config). Empty when
 // the user has no home to keep it in (no $HOME, and none or "/" in the
@@ -32,10 +48,18 @@ QString settingsFile();
 // cannot be read.
 Settings loadSettings(const QString& file = settingsFile());
 
-// Writes the settings whole: the new file replaces the old one in one step,
-// so a crash or a full disk leaves the old file as it was. Gives why they
+// Writes the `changed` settings over what the file holds now, so that two
+// copies of the game each keep what they changed. The new file replaces the
+// old one in one step and only once it is wholly written, so a crash or a
+// full disk leaves the old file as it was (see KeptFile.h). Gives why they
 // could not be written ("No space left on device"), or an empty text when
 // they were.
-[[nodiscard]] QString saveSettings(const Settings& settings, const QString& file = settingsFile());
+[[nodiscard]] QString saveSettings(const Settings& settings, ChangedSettings changed,
+                                   const QString& file = settingsFile());
+// All of them.
+[[nodiscard]] inline QString saveSettings(const Settings& settings,
+                                          const QString& file = settingsFile()) {
+    return saveSettings(settings, kAllSettings, file);
+}
 
 } // namespace mrkuz

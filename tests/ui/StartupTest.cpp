@@ -430,26 +430,37 @@ private slots:
         QCOMPARE(found, QString(expected).replace(QLatin1String("HOME"), config.path()));
     }
 
-    void savingRemovesTheScratchFilesOfSavesThatWereKilled() {
+    // Only files the game itself named as its scratch go, once the process
+    // that made them has: the player's own files beside the settings stay,
+    // however old and however named.
+    void savingRemovesOnlyTheScratchFilesOfItsOwnSavesThatWereKilled() {
         write("");
-        const QString dead = QStringLiteral("%1.%2.new").arg(file()).arg(0x7ffffff0);
-        const QString alive = QStringLiteral("%1.%2.new").arg(file()).arg(::getppid());
-        const QString unnamedOld = file() + ".Ab12Cd";
-        const QString unnamedNew = file() + ".Xy34Zw";
-        for (const QString& name : {dead, dead + ".lock", dead + ".AbCdEf", alive, alive + ".lock",
-                                    unnamedOld, unnamedNew})
-            QVERIFY(QFile(name).open(QIODevice::WriteOnly));
-        QFile old(unnamedOld);
-        QVERIFY(old.open(QIODevice::ReadWrite));
-        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
-                                QFileDevice::FileModificationTime));
-        old.close();
+        const auto named = [this](const char* pattern, qint64 pid) {
+            return file() + QString::fromLatin1(pattern).arg(pid);
+        };
+        const qint64 gone = 0x7ffffff0;
+        const qint64 alive = ::getppid();
+        const QStringList removed{named(".mrkuz-scratch-%1-Ab12Cd", gone), named(".%1.new", gone),
+                                  named(".%1.new.lock", gone), named(".%1.new.AbCdEf", gone)};
+        const QStringList kept{named(".mrkuz-scratch-%1-Ab12Cd", alive),
+                               named(".%1.new", alive),
+                               named(".%1.new.lock", alive),
+                               file() + ".backup",
+                               file() + ".orig01",
+                               file() + ".Ab12Cd"};
+        for (const QString& name : removed + kept) {
+            QFile made(name);
+            QVERIFY(made.open(QIODevice::WriteOnly));
+            QVERIFY(made.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+        }
         QCOMPARE(saveSettings(Settings(), file()), QString());
-        QCOMPARE(QDir(config.filePath(QStringLiteral("mrkuz"))).entryList(QDir::Files),
-                 (QStringList{"mrkuz.ini", QFileInfo(alive).fileName(),
-                              QFileInfo(alive).fileName() + ".lock", "mrkuz.ini.Xy34Zw"}));
-        for (const QString& name : {alive, alive + ".lock", unnamedNew})
+        for (const QString& name : removed)
+            QVERIFY2(!QFileInfo::exists(name), qPrintable(name));
+        for (const QString& name : kept) {
+            QVERIFY2(QFileInfo::exists(name), qPrintable(name));
             QFile::remove(name);
+        }
     }
 
     void aFolderWhereTheFileShouldBeIsNoCrash() {

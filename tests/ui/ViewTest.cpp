@@ -677,6 +677,28 @@ private slots:
         QCOMPARE(form->viewChoice(), kLargestView);
     }
 
+    // Where the game moved the window to fit a larger size is its choice, not
+    // the player's: the place the player gave stays the one kept, and a
+    // smaller size takes the window back there.
+    void aPlaceTheGameChoseToFitASizeIsNotKeptAsThePlayers() {
+        const QRect free = form->screen()->availableGeometry();
+        const QPoint players(free.right() - 800, free.bottom() - 600);
+        QSignalSpy moved(form.get(), &TMainForm::placeChanged);
+        form->move(players);
+        QTRY_COMPARE(moved.count(), 1); // once it has stayed there a moment
+        QCOMPARE(form->movedPlace(), std::optional(players));
+        for (int i = 0; i < 8; ++i) {
+            press(Qt::Key_Plus, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(form->viewChoice(), kLargestView);
+        QVERIFY(form->pos() != players);
+        QCOMPARE(form->movedPlace(), std::optional(players));
+        press(Qt::Key_0, Qt::ControlModifier);
+        QTRY_COMPARE(form->pos(), players);
+        QCOMPARE(form->movedPlace(), std::optional(players));
+    }
+
     void theItemsThatWouldDoNothingAreGreyed() {
         QMetaObject::invokeMethod(menu("Widok1"), "aboutToShow");
         QVERIFY(!item("Pomniejsz")->isEnabled()); // 100 %: nothing smaller

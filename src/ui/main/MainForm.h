@@ -15,6 +15,8 @@ class QAction;
 class QActionGroup;
 class QMenu;
 
+class QTimer;
+
 namespace mrkuz::ui {
 
 class AudioGuide;
@@ -130,6 +132,8 @@ signals:
     // The size the player asked for does not fit the screen: `shown` is
     // shown instead.
     void viewShrunk(int asked, int shown);
+    // The player has moved the window, and it has stayed there a moment.
+    void placeChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -162,6 +166,7 @@ private:
     static bool onWayland();
     void holdSize(QSize size);
     void placeAfterFrame();
+    void settlePlace();
     bool takeViewKey(const QKeyEvent& event);
     bool takeFullScreenKey(const QKeyEvent& event);
     void offerFittingSizes();
@@ -221,6 +226,11 @@ private:
     PauseOverlay* pauseOverlay_ = nullptr;
     QPoint askedPlace_;
     std::optional<QPoint> movedPlace_;
+    // Where the window went to fit a larger size, and where it was before:
+    // the game's choice, not the player's, left again for a smaller size.
+    std::optional<QPoint> fittedPlace_;
+    std::optional<QPoint> placeBeforeFit_;
+    QTimer* placeSettles_ = nullptr;
     std::optional<QPoint> placeBeforeFullScreen_;
     // The place the window is put back at once the window system has given
     // it its frame again (out of full screen).

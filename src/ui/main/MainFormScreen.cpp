@@ -18,6 +18,11 @@
 
 namespace mrkuz::ui {
 
+namespace {
+// How long the window stays at a new place before it is kept as the player's.
+constexpr int kPlaceSettlesMs = 500;
+} // namespace
+
 bool TMainForm::onWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
@@ -46,23 +51,33 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 // The whole window, its frame included, inside the free area of its screen.
+// A window the game moved to fit a larger size starts again from where it
+// was before, so that a smaller size takes it back there.
 void TMainForm::keepOnScreen() {
     if (fullScreen_ || isFullScreen())
         return;
+    const bool fitted = fittedPlace_ && placeBeforeFit_ && pos() == *fittedPlace_;
+    const QPoint from = fitted ? *placeBeforeFit_ : pos();
     const QMargins frame = frameNow();
-    const QRect outer(pos(), size().grownBy(frame));
+    const QRect outer(from, size().grownBy(frame));
     QScreen* where = QGuiApplication::screenAt(outer.center());
     if (!where)
         where = screen();
     if (!where)
         return;
     const QRect free = where->availableGeometry();
-    QPoint place = outer.topLeft();
+    QPoint place = from;
     place.setX(std::clamp(place.x(), free.left(),
                           std::max(free.left(), free.right() + 1 - outer.width())));
     place.setY(std::clamp(place.y(), free.top(),
                           std::max(free.top(), free.bottom() + 1 - outer.height())));
-    if (place == outer.topLeft())
+    if (place == from) {
+        fittedPlace_.reset();
+    } else {
+        placeBeforeFit_ = from;
+        fittedPlace_ = place;
+    }
+    if (place == pos())
         return;
     move(place);
     if (placeAfterFrame_)
@@ -83,8 +98,29 @@ void TMainForm::placeAfterFrame() {
     keepOnScreen();
 }
 
+// A place the window keeps for a moment is the player's, unless the game
+// put it there.
+void TMainForm::settlePlace() {
+    if (fullScreen_ || isFullScreen() || isMinimized() || !isVisible() || placeAfterFrame_)
+        return;
+    const QPoint now = pos();
+    if (now == fittedPlace_ || now == movedPlace_ || (!movedPlace_ && now == askedPlace_))
+        return;
+    movedPlace_ = now;
+    fittedPlace_.reset();
+    placeBeforeFit_.reset();
+    emit placeChanged();
+}
+
 void TMainForm::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
+    if (!placeSettles_) {
+        placeSettles_ = new QTimer(this);
+        placeSettles_->setSingleShot(true);
+        placeSettles_->setInterval(kPlaceSettlesMs);
+        connect(placeSettles_, &QTimer::timeout, this, &TMainForm::settlePlace);
+    }
+    placeSettles_->start();
     if (placeAfterFrame_)
         QTimer::singleShot(0, this, &TMainForm::placeAfterFrame);
     // Once the window has its frame, the size is judged with it.
@@ -138,7 +174,7 @@ std::optional<QPoint> TMainForm::movedPlace() const {
     // screen it is the place the window had before.
     const std::optional<QPoint> place =
         fullScreen_ || isFullScreen() ? placeBeforeFullScreen_ : std::optional(pos());
-    if (!place || *place == askedPlace_)
+    if (!place || *place == askedPlace_ || place == fittedPlace_)
         return movedPlace_;
     return place;
 }
