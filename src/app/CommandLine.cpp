@@ -14,7 +14,7 @@ namespace {
 
 const QString kUsage =
     QStringLiteral("Usage: mrkuz [--help] [--version] [--size PERCENT] [--fullscreen] [--mute]\n"
-                   "             [--lang pl|en] [--audio-guide]\n");
+                   "             [--lang pl|en] [--audio-guide] [--new-window]\n");
 
 const QString kHelp =
     QStringLiteral("Mr Kuz: get Mr Kuz ready for work and out of the house in time.\n"
@@ -30,7 +30,10 @@ const QString kHelp =
                    "      --lang pl|en      show the game's texts in Polish (the default) or\n"
                    "                        English\n"
                    "      --audio-guide     play the sounds to walk by (for players who cannot\n"
-                   "                        see the screen)\n");
+                   "                        see the screen)\n"
+                   "      --new-window      start another game even when one is running on this\n"
+                   "                        display (without it, the running game's window is\n"
+                   "                        brought forward instead)\n");
 
 // The options, each with its short form (none: '\0') and whether it takes a
 // value.
@@ -40,9 +43,9 @@ struct Option {
     bool takesValue;
 };
 constexpr Option kOptions[] = {
-    {'h', "help", false},         {'v', "version", false}, {'s', "size", true},
-    {'f', "fullscreen", false},   {'\0', "mute", false},   {'\0', "lang", true},
-    {'\0', "audio-guide", false},
+    {'h', "help", false},         {'v', "version", false},     {'s', "size", true},
+    {'f', "fullscreen", false},   {'\0', "mute", false},       {'\0', "lang", true},
+    {'\0', "audio-guide", false}, {'\0', "new-window", false},
 };
 
 CommandLine failure(const QString& why) {
@@ -131,6 +134,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             result.options.mute = true;
         else if (name == QLatin1String("audio-guide"))
             result.options.audioGuide = true;
+        else if (name == QLatin1String("new-window"))
+            result.options.newWindow = true;
         else if (name == QLatin1String("size")) {
             const auto percent = sizeOf(value);
             if (!percent)

@@ -13,6 +13,7 @@ struct Options {
     bool mute = false;               // --mute
     std::optional<QString> language; // --lang: one of kLanguageCodes
     bool audioGuide = false;         // --audio-guide
+    bool newWindow = false;          // --new-window
 };
 
 // The outcome of reading the command line: either the game runs with the

@@ -6,6 +6,7 @@
 #include "PixelTransport.h"
 #include "Program.h"
 #include "QuitSignals.h"
+#include "RunningGame.h"
 #include "ScaleFactors.h"
 #include "SessionBus.h"
 #include "StartupGuards.h"
@@ -77,6 +78,26 @@ int main(int argc, char** argv) {
         mrkuz::doWithoutTheSessionBus();
     }
 
+    // A game already on this display is brought forward rather than covered
+    // by a second window, unless the player asks for one.
+    const QString runningGame =
+        commandLine.options.newWindow ? QString() : mrkuz::runningGameSocket();
+    QByteArray activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
+    if (activationToken.isEmpty())
+        activationToken = qgetenv("DESKTOP_STARTUP_ID");
+    switch (mrkuz::bringRunningGameForward(runningGame, activationToken)) {
+    case mrkuz::RunningGame::BroughtUp:
+        std::printf("mrkuz: the game is already running on this display and has been brought "
+                    "forward (--new-window starts another)\n");
+        return 0;
+    case mrkuz::RunningGame::NotAnswering:
+        std::fprintf(stderr, "mrkuz: the game running on this display does not answer; "
+                             "starting another\n");
+        break;
+    case mrkuz::RunningGame::None:
+        break;
+    }
+
     // The kept settings say how large the window opens, and with that how
     // its pixels are best sent, which the toolkit takes as it starts.
     const QString settingsFile = mrkuz::settingsFile();
@@ -104,6 +125,9 @@ int main(int argc, char** argv) {
         mrkuz::Program program;
         program.keepSettings(commandLine.options, std::move(kept), settingsFile);
         program.start();
+        const mrkuz::RunningGameListener laterStarts(
+            mrkuz::runningGameSocket(),
+            [&program](const QByteArray& token) { program.windows.MainForm.bringForward(token); });
         status = QApplication::exec();
     }
     app.reset();

@@ -120,6 +120,10 @@ public:
     std::optional<QPoint> movedPlace() const;
     // Puts the window at a place the player had chosen before.
     void restorePlace(QPoint place);
+    // Shows the window in front of the others, out of the task bar if it
+    // was minimised (a second start of the game asks for it). On Wayland
+    // the compositor may ask for the `activationToken` the start was given.
+    void bringForward(const QByteArray& activationToken);
 
 signals:
     // The player chose another size or went into or out of full screen.

@@ -163,6 +163,18 @@ bool TMainForm::takeFullScreenKey(const QKeyEvent& event) {
 
 // ------------------------------------------------------------------ place
 
+void TMainForm::bringForward(const QByteArray& activationToken) {
+    // Qt's Wayland client hands this token to the compositor with the next
+    // activation, and forgets it.
+    if (onWayland() && !activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void TMainForm::restorePlace(QPoint place) {
     askedPlace_ = place;
     movedPlace_ = place; // kept as the player's, even if they never move it again
