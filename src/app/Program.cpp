@@ -111,9 +111,14 @@ void Program::keepSettings(const Options& options, Settings kept, const QString&
     settings = std::move(kept);
     ui::TMainForm& form = windows.MainForm;
     const QString code = options.language.value_or(settings.language);
-    if (!form.setLanguage(ui::languageCoded(code).value_or(ui::Language::Polish)))
-        std::fprintf(stderr, "mrkuz: cannot read the %s texts from %s; showing the Polish ones\n",
-                     qPrintable(code), qPrintable(ui::translationsDir()));
+    const ui::Language language = ui::languageCoded(code).value_or(ui::Language::Polish);
+    if (!form.setLanguage(language)) {
+        const QString why = form.translations().fault(language) == ui::Translations::Fault::Damaged
+                                ? QStringLiteral("the %1 texts in %2 are damaged")
+                                : QStringLiteral("cannot read the %1 texts from %2");
+        std::fprintf(stderr, "mrkuz: %s; showing the Polish ones\n",
+                     qPrintable(why.arg(code, form.translations().file(language))));
+    }
     // A place on no screen (a monitor since unplugged) is forgotten.
     if (settings.windowPlace && !onAScreen(*settings.windowPlace)) {
         settings.windowPlace.reset();

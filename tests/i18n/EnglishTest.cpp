@@ -31,6 +31,7 @@
 #include <QTextBlock>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace mrkuz;
 using namespace mrkuz::ui;
@@ -148,17 +149,66 @@ private slots:
         }
     }
 
-    // Without its file English cannot be chosen, and the texts stay Polish.
-    void aMissingTranslationLeavesThePolishTexts() {
-        QTemporaryDir empty;
-        Translations elsewhere(empty.path());
-        QVERIFY(!elsewhere.available(Language::English));
-        QVERIFY(!elsewhere.use(Language::English));
-        QCOMPARE(elsewhere.current(), Language::Polish);
-        QCOMPARE(shownRemark("Pora na śniadanie !"), QString::fromUtf8("Pora na śniadanie !"));
-        // Where the file is, the menu offers both.
+    // English is taken only from the file as the build made it; without it,
+    // or with it changed in any way, English cannot be chosen and the texts
+    // stay Polish.
+    void aTranslationNotAsBuiltIsRefusedAndTheTextsStayPolish_data() {
+        QTest::addColumn<QString>("done");
+        QTest::addColumn<Translations::Fault>("fault");
+        QTest::newRow("as built") << "as built" << Translations::Fault::None;
+        QTest::newRow("missing") << "missing" << Translations::Fault::Unreadable;
+        QTest::newRow("a folder in its place") << "folder" << Translations::Fault::Unreadable;
+        QTest::newRow("a FIFO in its place") << "fifo" << Translations::Fault::Unreadable;
+        QTest::newRow("200 bytes flipped after the header")
+            << "flip 28 200" << Translations::Fault::Damaged;
+        QTest::newRow("200 bytes flipped in the middle")
+            << "flip 9000 200" << Translations::Fault::Damaged;
+        QTest::newRow("its last byte flipped") << "flip -1 1" << Translations::Fault::Damaged;
+        QTest::newRow("one byte short") << "cut 1" << Translations::Fault::Damaged;
+        QTest::newRow("one byte more") << "grow 1" << Translations::Fault::Damaged;
+    }
+    void aTranslationNotAsBuiltIsRefusedAndTheTextsStayPolish() {
+        QFETCH(QString, done);
+        QFETCH(Translations::Fault, fault);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString qm = dir.filePath(QStringLiteral("mrkuz_en.qm"));
+        QFile built(Translations().file(Language::English));
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        QByteArray bytes = built.readAll();
+        QVERIFY(bytes.size() > 9200);
+        const QStringList words = done.split(u' ');
+        if (words[0] == u"folder") {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("mrkuz_en.qm")));
+        } else if (words[0] == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(qm).constData(), 0600), 0);
+        } else if (words[0] != u"missing") {
+            if (words[0] == u"flip") {
+                const qsizetype start = (words[1].toInt() + bytes.size()) % bytes.size();
+                for (qsizetype i = start; i < start + words[2].toInt(); ++i)
+                    bytes[i] = static_cast<char>(~bytes[i]);
+            } else if (words[0] == u"cut") {
+                bytes.chop(words[1].toInt());
+            } else if (words[0] == u"grow") {
+                bytes.append(words[1].toInt(), '\0');
+            }
+            QFile copy(qm);
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            QCOMPARE(copy.write(bytes), bytes.size());
+        }
+        Translations translations(dir.path());
+        QCOMPARE(translations.file(Language::English), qm);
+        const bool whole = fault == Translations::Fault::None;
+        QCOMPARE(translations.available(Language::English), whole);
+        QCOMPARE(translations.fault(Language::English), fault);
+        QCOMPARE(translations.use(Language::English), whole);
+        QCOMPARE(translations.current(), whole ? Language::English : Language::Polish);
+        QCOMPARE(shownRemark("Pora na śniadanie !"),
+                 whole ? QStringLiteral("Time for breakfast!")
+                       : QString::fromUtf8("Pora na śniadanie !"));
+        QVERIFY(translations.use(Language::Polish));
+        // Where the file is as built, the menu offers both.
         QVERIFY(form->findChild<QAction*>("JezykEnglish")->isEnabled());
-        QVERIFY(Translations().available(Language::English));
     }
 
     void theMenusReadInEnglishWithTheirShortcuts() {

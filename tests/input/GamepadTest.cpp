@@ -158,6 +158,22 @@ private slots:
         QTRY_VERIFY(pad.started());
     }
 
+    void aControllerIsFoundInADevicesFolderMadeAfterTheStart() {
+        // A folder standing for /dev, without its input/ when the game starts.
+        QTemporaryDir dev;
+        QVERIFY(dev.isValid());
+        const QString devices = dev.filePath(QStringLiteral("input"));
+        const QString byId = devices + QStringLiteral("/by-id");
+        input::Gamepad pad(
+            nullptr, [&] { return input::Gamepad::controllerInDevices(byId); }, devices);
+        pad.watch();
+        QVERIFY(!pad.started());
+        QVERIFY(QDir(dev.path()).mkdir(QStringLiteral("input")));
+        QVERIFY(QDir(devices).mkdir(QStringLiteral("by-id")));
+        QVERIFY(QFile(byId + QStringLiteral("/usb-Pad-event-joystick")).open(QIODevice::WriteOnly));
+        QTRY_VERIFY(pad.started());
+    }
+
     void withNothingPluggedInNothingIsReadAndAControllerIsFoundWhenItComes() {
         QCOMPARE(program->gamepad.attached(), 0);
         QVERIFY(!program->gamepad.polling());

@@ -117,10 +117,10 @@ if grep -v '^ALSA lib ' "$work/stderr.log" >"$work/stderr.rest"; then
 fi
 
 # The English texts are found where the package put them (the game says so
-# on stderr when it cannot read them).
+# on stderr when it cannot read them or finds them damaged).
 start_game --lang en
 kill "$pid"; wait "$pid" 2>/dev/null || true
-if grep -q 'cannot read' "$work/stderr.log"; then
+if grep -q 'showing the Polish ones' "$work/stderr.log"; then
     cat "$work/stderr.log" >&2
     fail "the installed game did not find its English texts"
 fi

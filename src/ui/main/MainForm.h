@@ -106,9 +106,11 @@ public:
 
     // The language of the window's texts, the remarks included (Widok,
     // "Język / Language"). The game itself goes on as it was. False when the
-    // language's translation cannot be read: the texts stay as they were.
+    // language's translation cannot be read or is damaged: the texts stay as
+    // they were, and translations() tells which file and why.
     bool setLanguage(Language language);
     Language language() const { return translations_.current(); }
+    const Translations& translations() const { return translations_; }
 
     // What shows the session's pause.
     PauseOverlay* pauseOverlay() const { return pauseOverlay_; }
