@@ -337,6 +337,26 @@
         <source>Sygnał &amp;celu</source>
         <translation>Goal &amp;Beacon</translation>
     </message>
+    <message>
+        <source>Cz&amp;as</source>
+        <translation>&amp;Time</translation>
+    </message>
+    <message>
+        <source>&amp;5 minut</source>
+        <translation>&amp;5 minutes</translation>
+    </message>
+    <message>
+        <source>&amp;7,5 minuty</source>
+        <translation>&amp;7.5 minutes</translation>
+    </message>
+    <message>
+        <source>&amp;10 minut</source>
+        <translation>&amp;10 minutes</translation>
+    </message>
+    <message>
+        <source>&amp;Bez limitu</source>
+        <translation>&amp;No limit</translation>
+    </message>
 </context>
 <context>
     <name>Remark</name>
@@ -591,6 +611,10 @@
         <source>nie żyjesz, koniec gry</source>
         <translation>you&apos;re dead, game over</translation>
     </message>
+    <message>
+        <source>Czas bez limitu</source>
+        <translation>No time limit</translation>
+    </message>
 </context>
 <context>
     <name>WindowKeys</name>
@@ -839,6 +863,10 @@
     <message>
         <source>Gra wznowiona</source>
         <translation>Game resumed</translation>
+    </message>
+    <message>
+        <source>Czas: %1</source>
+        <translation>Time: %1</translation>
     </message>
 </context>
 <context>

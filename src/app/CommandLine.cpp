@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Quoted.h"
+#include "TimeLimits.h"
 #include "ViewSizes.h"
 #include "WindowKeys.h"
 
@@ -14,7 +15,8 @@ namespace {
 
 const QString kUsage =
     QStringLiteral("Usage: mrkuz [--help] [--version] [--size PERCENT] [--fullscreen] [--mute]\n"
-                   "             [--lang pl|en] [--audio-guide] [--new-window]\n");
+                   "             [--lang pl|en] [--time 300|450|600|none] [--audio-guide]\n"
+                   "             [--new-window]\n");
 
 const QString kHelp =
     QStringLiteral("Mr Kuz: get Mr Kuz ready for work and out of the house in time.\n"
@@ -29,6 +31,9 @@ const QString kHelp =
                    "      --mute            start with the sound off\n"
                    "      --lang pl|en      show the game's texts in Polish (the default) or\n"
                    "                        English\n"
+                   "  -t, --time SECONDS    how long a game may last: 300 (five minutes, the\n"
+                   "                        game's own), 450, 600, or none (no limit); the time\n"
+                   "                        bar runs from full to empty all the same\n"
                    "      --audio-guide     play the sounds to walk by (for players who cannot\n"
                    "                        see the screen)\n"
                    "      --new-window      start another game even when one is running on this\n"
@@ -45,7 +50,7 @@ struct Option {
 constexpr Option kOptions[] = {
     {'h', "help", false},         {'v', "version", false},     {'s', "size", true},
     {'f', "fullscreen", false},   {'\0', "mute", false},       {'\0', "lang", true},
-    {'\0', "audio-guide", false}, {'\0', "new-window", false},
+    {'\0', "audio-guide", false}, {'\0', "new-window", false}, {'t', "time", true},
 };
 
 CommandLine failure(const QString& why) {
@@ -143,6 +148,12 @@ CommandLine parseCommandLine(const QStringList& arguments) {
                                               "175, 200, 250, 300 or largest)")
                                    .arg(shown(value), written));
             result.options.viewPercent = *percent;
+        } else if (name == QLatin1String("time")) {
+            const int limit = timeLimitCoded(value.trimmed().toLower().toStdString());
+            if (limit < 0)
+                return failure(QStringLiteral("invalid time '%1' for '%2' (300, 450, 600 or none)")
+                                   .arg(shown(value), written));
+            result.options.timeLimit = limit;
         } else if (name == QLatin1String("lang")) {
             const QString code = value.trimmed().toLower();
             if (!isLanguageCode(code))

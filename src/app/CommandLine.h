@@ -14,6 +14,7 @@ struct Options {
     std::optional<QString> language; // --lang: one of kLanguageCodes
     bool audioGuide = false;         // --audio-guide
     bool newWindow = false;          // --new-window
+    std::optional<int> timeLimit;    // --time: one of kTimeLimits
 };
 
 // The outcome of reading the command line: either the game runs with the

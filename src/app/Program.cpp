@@ -145,6 +145,7 @@ void Program::keepSettings(const Options& options, Settings kept, const QString&
     form.setMuted(options.mute || settings.muted);
     form.setAudioGuide(options.audioGuide || settings.audioGuide);
     form.setBeacon(settings.beacon);
+    form.setTimeLimit(options.timeLimit.value_or(settings.timeLimit));
     if (form.audioGuide()) {
         guideLoaded_ = true;
         sound.loadGuideSounds(soundDir());
@@ -158,6 +159,10 @@ void Program::keepSettings(const Options& options, Settings kept, const QString&
     QObject::connect(&form, &ui::TMainForm::soundChanged, &form, [this] {
         change(Setting::Muted, &Settings::muted, windows.MainForm.muted());
         change(Setting::Volume, &Settings::volume, windows.MainForm.volumePercent());
+        save();
+    });
+    QObject::connect(&form, &ui::TMainForm::timeLimitChanged, &form, [this] {
+        change(Setting::TimeLimit, &Settings::timeLimit, windows.MainForm.timeLimit());
         save();
     });
     QObject::connect(&form, &ui::TMainForm::languageChanged, &form, [this] {

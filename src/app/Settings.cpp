@@ -5,8 +5,9 @@
 #include "ViewSizes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QHash>
 #include <algorithm>
 #include <pwd.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@ const QString kVolume = QStringLiteral("sound/volume");
 const QString kLanguage = QStringLiteral("view/language");
 const QString kAudioGuide = QStringLiteral("sound/audioGuide");
 const QString kBeacon = QStringLiteral("sound/beacon");
+const QString kTimeLimit = QStringLiteral("game/time");
 
 // A settings file is a few lines; anything much larger is no file of the
 // game's and is not read at all.
@@ -47,14 +49,45 @@ QString iniValue(bool value) {
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-std::optional<int> number(const QSettings& ini, const QString& key) {
+// The values of an INI file by "group/key", or nothing for a file that is
+// not one. Read here rather than through QSettings, which keeps what it read
+// of a file and may give it again after another copy of the game has put a
+// new file of the same size there within the same tick of the file clock.
+using Ini = QHash<QString, QString>;
+std::optional<Ini> readIni(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    Ini values;
+    QString group;
+    for (const QByteArray& raw : in.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+            line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            if (!line.endsWith(QLatin1Char(']')))
+                return std::nullopt; // a broken group: not an INI file
+            group = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            continue;
+        values.insert(group + QLatin1Char('/') + line.left(equals).trimmed(),
+                      line.mid(equals + 1).trimmed());
+    }
+    return values;
+}
+
+std::optional<int> number(const Ini& ini, const QString& key) {
     bool ok = false;
-    const int n = ini.value(key).toString().trimmed().toInt(&ok);
+    const int n = ini.value(key).trimmed().toInt(&ok);
     return ok ? std::optional(n) : std::nullopt;
 }
 
-std::optional<bool> flag(const QSettings& ini, const QString& key) {
-    const QString text = ini.value(key).toString().trimmed().toLower();
+std::optional<bool> flag(const Ini& ini, const QString& key) {
+    const QString text = ini.value(key).trimmed().toLower();
     if (text == QLatin1String("true") || text == QLatin1String("1"))
         return true;
     if (text == QLatin1String("false") || text == QLatin1String("0"))
@@ -80,10 +113,11 @@ Settings loadSettings(const QString& file) {
     const QFileInfo info(file);
     if (!info.isFile() || info.size() > kMostSettingsBytes)
         return settings;
-    const QSettings ini(file, QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError)
+    const std::optional<Ini> read = readIni(file);
+    if (!read)
         return settings; // unreadable or not an INI file: all of it is ignored
-    if (ini.value(kViewPercent).toString().trimmed() == kLargest)
+    const Ini& ini = *read;
+    if (ini.value(kViewPercent) == kLargest)
         settings.viewPercent = kLargestView;
     else if (const auto percent = number(ini, kViewPercent);
              percent && *percent != kLargestView && isViewSize(*percent))
@@ -94,14 +128,15 @@ Settings loadSettings(const QString& file) {
         settings.muted = *muted;
     if (const auto volume = number(ini, kVolume); volume && *volume >= 0 && *volume <= 100)
         settings.volume = *volume;
-    if (const QString code = ini.value(kLanguage).toString().trimmed().toLower();
-        isLanguageCode(code))
+    if (const QString code = ini.value(kLanguage).toLower(); isLanguageCode(code))
         settings.language = code;
     if (const auto guide = flag(ini, kAudioGuide))
         settings.audioGuide = *guide;
     if (const auto beacon = flag(ini, kBeacon))
         settings.beacon = *beacon;
-    const QStringList place = ini.value(kPlace).toStringList();
+    if (const int limit = timeLimitCoded(ini.value(kTimeLimit).toLower().toStdString()); limit >= 0)
+        settings.timeLimit = limit;
+    const QStringList place = ini.value(kPlace).split(QLatin1Char(','));
     if (place.size() == 2) {
         bool okX = false, okY = false;
         const int x = place[0].trimmed().toInt(&okX);
@@ -127,6 +162,7 @@ Settings merged(Settings theirs, const Settings& mine, ChangedSettings changed) 
     take(Setting::AudioGuide, &Settings::audioGuide);
     take(Setting::Beacon, &Settings::beacon);
     take(Setting::WindowPlace, &Settings::windowPlace);
+    take(Setting::TimeLimit, &Settings::timeLimit);
     return theirs;
 }
 
@@ -140,6 +176,7 @@ QByteArray iniText(const Settings& settings) {
         {kViewPercent,
          settings.viewPercent == kLargestView ? kLargest : QString::number(settings.viewPercent)},
         {kLanguage, settings.language},
+        {kTimeLimit, QString::fromLatin1(timeLimitCode(settings.timeLimit))},
     };
     if (settings.windowPlace)
         values.append({kPlace, QStringLiteral("%1, %2")

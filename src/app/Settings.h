@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TimeLimits.h"
+
 #include <QFlags>
 #include <QPoint>
 #include <QString>
@@ -18,6 +20,7 @@ struct Settings {
     bool audioGuide = false;                 // the sounds to walk by
     bool beacon = false;                     // and the goal's beacon among them
     std::optional<QPoint> windowPlace;       // only once the player has moved the window
+    int timeLimit = kGamesOwnTimeLimit;      // one of kTimeLimits
 
     bool operator==(const Settings&) const = default;
 };
@@ -32,10 +35,11 @@ enum class Setting {
     AudioGuide = 1 << 5,
     Beacon = 1 << 6,
     WindowPlace = 1 << 7,
+    TimeLimit = 1 << 8,
 };
 Q_DECLARE_FLAGS(ChangedSettings, Setting)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ChangedSettings)
-inline constexpr ChangedSettings kAllSettings = ChangedSettings::fromInt(0xff);
+inline constexpr ChangedSettings kAllSettings = ChangedSettings::fromInt(0x1ff);
 
 // The settings file: mrkuz/mrkuz.ini in the user's configuration folder
 // ($XDG_CONFIG_HOME when it is an absolute path, else ~/.config). Empty when

@@ -215,6 +215,23 @@ private slots:
         QCOMPARE(info.st_mode & 0777, 0600u); // the file's own permissions stay
     }
 
+    // Another copy's file of the same size, written within one tick of the
+    // file clock, is read as it is now, not as it was read before.
+    void aFileRewrittenWithTheSameSizeAndTimeIsReadAnew() {
+        Settings s;
+        s.volume = 70;
+        QCOMPARE(saveSettings(s, file()), QString());
+        QCOMPARE(loadSettings(file()).volume, 70);
+        const QDateTime written = QFileInfo(file()).lastModified();
+        s.volume = 25;
+        QCOMPARE(saveSettings(s, file()), QString());
+        QFile again(file());
+        QVERIFY(again.open(QIODevice::ReadWrite));
+        QVERIFY(again.setFileTime(written, QFileDevice::FileModificationTime));
+        again.close();
+        QCOMPARE(loadSettings(file()).volume, 25);
+    }
+
     // Each copy of the game keeps what it changed: the second copy's sound
     // does not take back the first one's size, however stale its view of
     // the file is.
@@ -240,7 +257,7 @@ private slots:
         expected.viewPercent = 150;
         expected.muted = true;
         expected.volume = 25;
-        QCOMPARE(loadSettings(file()), expected);
+        QVERIFY2(loadSettings(file()) == expected, contents(file()).constData());
     }
 
     // The place is kept once the window has stayed there a moment, not only
@@ -273,7 +290,7 @@ private slots:
         expected.viewPercent = 200;
         expected.volume = 45;
         expected.muted = true;
-        QCOMPARE(loadSettings(file()), expected);
+        QVERIFY2(loadSettings(file()) == expected, contents(file()).constData());
     }
 };
 

@@ -221,11 +221,12 @@ private slots:
         collect(form->popupMenu(), popup);
         QCOMPARE(bar, QStringList({"&Game", "&View", "&Help"}));
         QCOMPARE(items.join(u'|'),
-                 QString::fromUtf8("&Start|&Pause|S&ound|&Volume|25 %|50 %|75 %|100 %|&Audio Guide|"
-                                   "Goal &Beacon|&Quit|"
-                                   "100 %|150 %|200 %|300 %|&Largest|Zoom &In\tCtrl++|"
-                                   "Zoom &Out\tCtrl+-|&Full Screen|&Język / Language|Polski|"
-                                   "English|&Help|&Keys|&About"));
+                 QString::fromUtf8(
+                     "&Start|&Pause|S&ound|&Volume|25 %|50 %|75 %|100 %|&Audio Guide|"
+                     "Goal &Beacon|&Time|&5 minutes|&7.5 minutes|&10 minutes|&No limit|&Quit|"
+                     "100 %|150 %|200 %|300 %|&Largest|Zoom &In\tCtrl++|"
+                     "Zoom &Out\tCtrl+-|&Full Screen|&Język / Language|Polski|"
+                     "English|&Help|&Keys|&About"));
         QCOMPARE(popup, QStringList({"Start", "Use", "Help", "Quit"}));
         // The keys stay those of the game.
         QCOMPARE(form->findChild<QAction*>("Zakocz2")->shortcut(),

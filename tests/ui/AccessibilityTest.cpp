@@ -193,6 +193,40 @@ private slots:
         QVERIFY(spoken[0].startsWith(utf8("Nie mogę się spóźnić")));
     }
 
+    // Under a longer time limit the bar's steps last longer: T and the
+    // countdown say the real seconds left; with no limit, no countdown.
+    void theTimeLeftIsSaidInRealSecondsUnderTheChosenLimit_data() {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("saidByT");
+        QTest::addColumn<QStringList>("countdown");
+        QTest::newRow("5 minutes")
+            << 300 << utf8("Zostało 123 s")
+            << QStringList({utf8("Zostało 60 s"), utf8("Zostało 30 s"), utf8("Zostało 10 s")});
+        QTest::newRow("7.5 minutes")
+            << 450 << utf8("Zostało 184 s")
+            << QStringList({utf8("Zostało 60 s"), utf8("Zostało 30 s"), utf8("Zostało 10 s")});
+        QTest::newRow("10 minutes")
+            << 600 << utf8("Zostało 246 s")
+            << QStringList({utf8("Zostało 60 s"), utf8("Zostało 30 s"), utf8("Zostało 10 s")});
+        QTest::newRow("no limit") << 0 << utf8("Czas bez limitu") << QStringList();
+    }
+    void theTimeLeftIsSaidInRealSecondsUnderTheChosenLimit() {
+        QFETCH(int, limit);
+        QFETCH(QString, saidByT);
+        QFETCH(QStringList, countdown);
+        form->setTimeLimit(limit);
+        state().timeLeft = 123;
+        spoken.clear();
+        press(Qt::Key_T);
+        QCOMPARE(spoken, QStringList({saidByT}));
+        spoken.clear();
+        // Step by step down the bar, as the clock would.
+        state().timeLeft = 61;
+        for (int left = 61; left > 2; --left)
+            session->apply(event::ClockTick{});
+        QCOMPARE(spoken, countdown);
+    }
+
     void afterTheWinTheBossComesUnspoken() {
         state().QuestStage = 14;
         placeHero(80, 398);

@@ -135,6 +135,42 @@ private slots:
         }
     }
 
+    // The time limit sets the clock's pace: slower steps of the same bar, or
+    // none at all, a pause keeping whichever it is.
+    void theTimeLimitSetsTheClocksPaceAndAPauseKeepsIt_data() {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("stepMs"); // 0: the clock does not run
+        QTest::newRow("5 minutes, the game's own") << 300 << 1000;
+        QTest::newRow("7.5 minutes") << 450 << 1500;
+        QTest::newRow("10 minutes") << 600 << 2000;
+        QTest::newRow("no limit") << 0 << 0;
+    }
+    void theTimeLimitSetsTheClocksPaceAndAPauseKeepsIt() {
+        QFETCH(int, limit);
+        QFETCH(int, stepMs);
+        session->setTimeLimit(450); // from another limit, mid-game
+        session->setTimeLimit(limit);
+        QCOMPARE(session->timeLimit(), limit);
+        // Within the 5 % a coarse timer may take.
+        const auto paced = [&] {
+            return stepMs == 0 ? !session->clock().isActive()
+                               : session->clock().isActive() &&
+                                     session->clock().remainingTime() <= stepMs + stepMs / 20;
+        };
+        QVERIFY(paced());
+        QVERIFY(stepMs == 0 || session->clock().interval() == stepMs);
+        session->setPaused(true);
+        QVERIFY(!session->clock().isActive());
+        session->setPaused(false);
+        QVERIFY(paced());
+        // A tick comes at the pace and takes one step off the bar.
+        if (stepMs != 0) {
+            const int before = state().timeLeft;
+            QTRY_COMPARE_WITH_TIMEOUT(state().timeLeft, before - 1, stepMs * 3);
+            QCOMPARE(session->clock().interval(), stepMs);
+        }
+    }
+
     void theWalkingTimerRunsExactlyWhileTheRulesHaveItArmed() {
         QVERIFY(walkingTimerFollowsTheRules());
         QTRY_VERIFY(!state().walkArmed); // the first tick after the start disarms it

@@ -184,8 +184,9 @@ private slots:
         QCOMPARE(bar, QStringList({"&Gra", "&Widok", "&Pomoc"}));
         QStringList gra, pomoc, popup;
         for (QAction* a : menuNamed("Gra1")->actions())
-            if (!QStringList({"Pauza", "DzwiekiOrientacyjne", "SygnalCelu"})
-                     .contains(a->objectName())) // the program's own additions
+            if (!QStringList({"Pauza", "DzwiekiOrientacyjne", "SygnalCelu", "Czas1"})
+                     .contains(a->menu() ? a->menu()->objectName()
+                                         : a->objectName())) // the program's own additions
                 gra << (a->isSeparator() ? "-" : a->text());
         for (QAction* a : menuNamed("Pomoc1")->actions())
             if (a->objectName() != "Klawisze1") // the program's own, the list of keys

@@ -61,7 +61,7 @@ private slots:
     void theSoundItemsFollowStartAndTheSoundIsOnAtFullVolume() {
         QCOMPARE(captions(gra()),
                  QStringList({"&Start", "&Pauza", "&Dźwięk", "&Głośność", "Dźwięki &orientacyjne",
-                              "Sygnał &celu", "-", "&Zakończ"}));
+                              "Sygnał &celu", "Cz&as", "-", "&Zakończ"}));
         QCOMPARE(captions(loudness()), QStringList({"25 %", "50 %", "75 %", "100 %"}));
         for (QAction* step : loudness()->actions()) {
             QVERIFY(step->isCheckable());

@@ -244,6 +244,55 @@ private slots:
         QVERIFY(parseCommandLine({"mrkuz", "--help"}).output.contains("--lang pl|en"));
     }
 
+    void theTimeLimitIsChosenOnTheCommandLine_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("limit");     // -1: not given
+        QTest::addColumn<QString>("error"); // a part of the error, or empty
+        QTest::newRow("nothing") << QStringList{} << -1 << "";
+        QTest::newRow("--time 450") << QStringList{"--time", "450"} << 450 << "";
+        QTest::newRow("-t600") << QStringList{"-t600"} << 600 << "";
+        QTest::newRow("--time=none") << QStringList{"--time=none"} << 0 << "";
+        QTest::newRow("--time NONE") << QStringList{"--time", "NONE"} << 0 << "";
+        QTest::newRow("--time 300, the game's own") << QStringList{"--time", "300"} << 300 << "";
+        QTest::newRow("a time not offered")
+            << QStringList{"--time", "500"} << -1
+            << "invalid time '500' for '--time' (300, 450, 600 or none)";
+        QTest::newRow("a time missing")
+            << QStringList{"--time"} << -1 << "option '--time' requires an argument";
+    }
+    void theTimeLimitIsChosenOnTheCommandLine() {
+        QFETCH(QStringList, args);
+        QFETCH(int, limit);
+        QFETCH(QString, error);
+        const CommandLine line = parseCommandLine(QStringList{"mrkuz"} + args);
+        QCOMPARE(line.run, error.isEmpty());
+        QCOMPARE(line.options.timeLimit.value_or(-1), limit);
+        QVERIFY2(line.error.contains(error), qPrintable(line.error));
+    }
+
+    // The time chosen in the menu is the next run's; the command line's
+    // holds for its run only.
+    void aTimeChosenIsKeptAndTheCommandLineWinsForOneRun() {
+        {
+            Program first;
+            first.keepSettings({}, file());
+            QCOMPARE(first.windows.MainForm.timeLimit(), 300);
+            first.windows.MainForm.findChild<QAction*>("Czas600")->trigger();
+            QCOMPARE(first.windows.MainForm.timeLimit(), 600);
+        }
+        QCOMPARE(loadSettings(file()).timeLimit, 600);
+        {
+            Options options;
+            options.timeLimit = kNoTimeLimit;
+            Program second;
+            second.keepSettings(options, file());
+            QCOMPARE(second.windows.MainForm.timeLimit(), kNoTimeLimit);
+            QVERIFY(second.windows.MainForm.findChild<QAction*>("CzasBezLimitu")->isChecked());
+            second.setMuted(true);
+        }
+        QCOMPARE(loadSettings(file()).timeLimit, 600);
+    }
+
     void scaleFactorsOutOfRangeAreDroppedWithALine_data() {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QByteArray>("value");
@@ -335,12 +384,14 @@ private slots:
         s.beacon = true;
         s.windowPlace = QPoint(120, 80);
         s.language = QStringLiteral("en");
+        s.timeLimit = 600;
         QCOMPARE(saveSettings(s, file()), QString());
         QCOMPARE(loadSettings(file()), s);
         s.windowPlace.reset();
         QCOMPARE(saveSettings(s, file()), QString());
         QCOMPARE(loadSettings(file()), s);
         s.viewPercent = kLargestView; // "Największy"
+        s.timeLimit = kNoTimeLimit;
         QCOMPARE(saveSettings(s, file()), QString());
         QCOMPARE(loadSettings(file()), s);
     }
@@ -370,7 +421,7 @@ private slots:
         QTest::newRow("garbage") << QByteArray("\x7f\x45\x4c\x46\x00\x01[[[=\n\xff\xfe;;\n", 16);
         QTest::newRow("values out of range")
             << QByteArray("[view]\nsize=260\nfullscreen=maybe\nplace=1,x\nlanguage=xx\n"
-                          "[sound]\nvolume=101\nmute=7\n");
+                          "[sound]\nvolume=101\nmute=7\n[game]\ntime=500\n");
         QTest::newRow("a broken section") << QByteArray("[view\nsize=200\n");
         QTest::newRow("empty") << QByteArray();
     }
@@ -385,6 +436,7 @@ private slots:
         QCOMPARE(read.language, QStringLiteral("pl"));
         QCOMPARE(read.audioGuide, false);
         QVERIFY(!read.windowPlace.has_value());
+        QCOMPARE(read.timeLimit, 300);
         // And the next save writes a good file over it.
         Settings s;
         s.viewPercent = 150;

@@ -26,8 +26,9 @@ GameSession::GameSession(CuePlayer& sound, ErrorReporter& errors, std::string so
     });
     clock_.setInterval(event::kClockTickMs);
     connect(&clock_, &QTimer::timeout, this, [this] {
-        if (clock_.interval() != event::kClockTickMs)
-            clock_.setInterval(event::kClockTickMs);
+        const int step = timeBarStepMs(timeLimit_, event::kClockTickMs);
+        if (clock_.interval() != step)
+            clock_.setInterval(step);
         apply(event::ClockTick{});
     });
     clock_.start();
@@ -35,6 +36,24 @@ GameSession::GameSession(CuePlayer& sound, ErrorReporter& errors, std::string so
 }
 
 GameSession::~GameSession() = default;
+
+static_assert(kTimeBarSteps == kFullTime, "the time limits are counted in the bar's steps");
+
+void GameSession::setTimeLimit(int seconds) {
+    if (!isTimeLimit(seconds) || seconds == timeLimit_)
+        return;
+    timeLimit_ = seconds;
+    const int step = timeBarStepMs(seconds, event::kClockTickMs);
+    if (paused_) {
+        // Resumed at the new pace, or not at all.
+        clockLeft_ = step == 0 ? -1 : step;
+        return;
+    }
+    if (step == 0)
+        clock_.stop();
+    else
+        clock_.start(step);
+}
 
 bool GameSession::apply(const Event& event) {
     // START ends a pause and begins anew, however it is given.

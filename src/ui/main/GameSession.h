@@ -4,6 +4,7 @@
 #include "Event.h"
 #include "Game.h"
 #include "Pictures.h"
+#include "TimeLimits.h"
 
 #include <QObject>
 #include <QTimer>
@@ -47,6 +48,12 @@ public:
     // the time it had left.
     void setPaused(bool on);
     bool paused() const { return paused_; }
+
+    // How long a game may last (kTimeLimits): the clock steps the time bar
+    // at the game's own pace, more slowly, or (no limit) not at all. The
+    // step under way starts again at the new pace.
+    void setTimeLimit(int seconds);
+    int timeLimit() const { return timeLimit_; }
 
     const QTimer& walkingTimer() const { return walk_; }
     const QTimer& clock() const { return clock_; }
@@ -93,6 +100,7 @@ private:
     QTimer clock_;
     bool paused_ = false;
     int clockLeft_ = -1;
+    int timeLimit_ = kGamesOwnTimeLimit;
     int walkLeft_ = -1;
     std::function<int()> windowWidth_;
     std::optional<int> widthOverride_;

@@ -210,12 +210,13 @@ QString revealedSaid(const GameState& before, const GameState& now) {
     return said.join(QStringLiteral(". "));
 }
 
-QString countdownSaid(const GameState& before, const GameState& now) {
-    if (gameOver(now))
+QString countdownSaid(const GameState& before, const GameState& now, int timeLimit) {
+    if (gameOver(now) || timeLimit == kNoTimeLimit)
         return {};
     for (int mark : {60, 30, 10})
-        if (before.timeLeft > mark && now.timeLeft <= mark)
-            return timeLeftSaid(now);
+        if (realSecondsOf(before.timeLeft, timeLimit) > mark &&
+            realSecondsOf(now.timeLeft, timeLimit) <= mark)
+            return timeLeftSaid(now, timeLimit);
     return {};
 }
 

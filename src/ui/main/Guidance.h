@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game.h"
+#include "TimeLimits.h"
 
 #include <QString>
 
@@ -25,7 +26,8 @@ QString arrivalSaid(const GameState& before, const GameState& now);
 QString revealedSaid(const GameState& before, const GameState& now);
 
 // "Zostało 60 s" as the clock passes 60, 30 or 10 seconds left during play.
-QString countdownSaid(const GameState& before, const GameState& now);
+QString countdownSaid(const GameState& before, const GameState& now,
+                      int timeLimit = kGamesOwnTimeLimit);
 
 // The plain words of an ending that has just come: the death after the
 // explosion, the win.

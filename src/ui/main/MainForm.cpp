@@ -17,6 +17,7 @@
 #include "SpokenStatus.h"
 #include "StatusPanel.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -119,6 +120,36 @@ void TMainForm::buildGuideMenu(QMenu* menu) {
     showGuide();
 }
 
+void TMainForm::buildTimeMenu(QMenu* menu) {
+    QMenu* times = menu->addMenu(QString()); // captioned by showCaptions()
+    times->setObjectName(QStringLiteral("Czas1"));
+    timeLimits_ = new QActionGroup(this);
+    for (const int limit : kTimeLimits) {
+        QAction* item = times->addAction(QString());
+        item->setObjectName(QStringLiteral("Czas") + (limit == kNoTimeLimit
+                                                          ? QStringLiteral("BezLimitu")
+                                                          : QString::number(limit)));
+        item->setCheckable(true);
+        item->setChecked(limit == kGamesOwnTimeLimit);
+        item->setData(limit);
+        timeLimits_->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item, limit] {
+            setTimeLimit(limit);
+            emit timeLimitChanged();
+            tell(tr("Czas: %1").arg(item->text().remove(QLatin1Char('&'))));
+        });
+    }
+}
+
+void TMainForm::setTimeLimit(int seconds) {
+    if (!isTimeLimit(seconds))
+        return;
+    session_.setTimeLimit(seconds);
+    spoken_->setTimeLimit(seconds);
+    for (QAction* item : timeLimits_->actions())
+        item->setChecked(item->data().toInt() == seconds);
+}
+
 void TMainForm::setGuidePlayer(GuidePlayer& player) {
     guide_ = std::make_unique<AudioGuide>(player, session_.game().state());
     showGuide();
@@ -158,6 +189,7 @@ void TMainForm::buildMenus() {
     connect(&soundControl_, &SoundControl::soundChanged, this, &TMainForm::soundChanged);
     connect(&soundControl_, &SoundControl::chosen, this, &TMainForm::tell);
     buildGuideMenu(gra1_);
+    buildTimeMenu(gra1_);
     gra1_->addSeparator()->setObjectName(QStringLiteral("Zakocz1"));
     quit_ = gra1_->addAction(QString(), this, &TMainForm::Zakocz2Click);
     quit_->setObjectName(QStringLiteral("Zakocz2"));

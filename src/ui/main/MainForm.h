@@ -118,6 +118,10 @@ public:
     // Opens the context menu at the hero, as the Menu key does.
     void openContextMenuAtHero();
 
+    // How long a game may last (Gra > Czas; kTimeLimits).
+    void setTimeLimit(int seconds);
+    int timeLimit() const { return session_.timeLimit(); }
+
     // Where the player has moved the window to, if they have.
     std::optional<QPoint> movedPlace() const;
     // Puts the window at a place the player had chosen before.
@@ -135,6 +139,8 @@ signals:
     void languageChanged();
     // The player turned the sounds to walk by or the beacon on or off.
     void guideChanged();
+    // The player chose another time limit.
+    void timeLimitChanged();
     // The size the player asked for does not fit the screen: `shown` is
     // shown instead.
     void viewShrunk(int asked, int shown);
@@ -183,6 +189,7 @@ private:
     // Tells the screen reader what a choice of the player did.
     void tell(const QString& what);
     void buildGuideMenu(QMenu* menu);
+    void buildTimeMenu(QMenu* menu);
     void showGuide();
 
     GameSession& session_;
@@ -205,6 +212,7 @@ private:
     std::unique_ptr<AudioGuide> guide_;
     QAction* audioGuideAction_ = nullptr;
     QAction* beaconAction_ = nullptr;
+    QActionGroup* timeLimits_ = nullptr;
     std::function<void()> showDescription_;
     std::function<void()> showAbout_;
 

@@ -91,8 +91,11 @@ QString sceneName(const GameState& state) {
     return {};
 }
 
-QString timeLeftSaid(const GameState& state) {
-    return spoken(QT_TRANSLATE_NOOP("Spoken", "Zostało %1 s")).arg(state.timeLeft);
+QString timeLeftSaid(const GameState& state, int timeLimit) {
+    if (timeLimit == kNoTimeLimit)
+        return spoken(QT_TRANSLATE_NOOP("Spoken", "Czas bez limitu"));
+    return spoken(QT_TRANSLATE_NOOP("Spoken", "Zostało %1 s"))
+        .arg(realSecondsOf(state.timeLeft, timeLimit));
 }
 
 QString loadSaid(const GameState& state) {

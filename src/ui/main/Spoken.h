@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game.h"
+#include "TimeLimits.h"
 
 #include <QString>
 
@@ -18,7 +19,9 @@ QString thingName(Obj picture);
 QString sceneName(const GameState& state);
 
 // "Zostało 123 s".
-QString timeLeftSaid(const GameState& state);
+// Under a longer time limit the seconds are the real ones the time bar
+// stands for; with no limit, says so.
+QString timeLeftSaid(const GameState& state, int timeLimit = kGamesOwnTimeLimit);
 
 // The items in the shown inventory slots, slot 1 first, or "Nic nie niosę".
 QString loadSaid(const GameState& state);

@@ -100,7 +100,7 @@ void SpokenStatus::showChanges(const GameState& before, const GameState& now) {
         said = joined(said, arrivalSaid(before, now));
     said = joined(said, revealedSaid(before, now));
     said = joined(said, wallSaid(before, now));
-    said = joined(said, countdownSaid(before, now));
+    said = joined(said, countdownSaid(before, now, timeLimit_));
     cause_ = Cause::Other;
     key_ = 0;
     if (!said.isEmpty())
@@ -110,7 +110,7 @@ void SpokenStatus::showChanges(const GameState& before, const GameState& now) {
 bool SpokenStatus::answer(int virtualKey, const GameState& state) {
     switch (virtualKey) {
     case 'T':
-        announcer_->say(timeLeftSaid(state));
+        announcer_->say(timeLeftSaid(state, timeLimit_));
         return true;
     case 'E':
         announcer_->say(loadSaid(state));

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "Pictures.h"
+#include "TimeLimits.h"
 
 #include <QString>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     // the language chosen now.
     void mark(const GameState& state);
 
+    // The time limit the player chose: what the time left is said in.
+    void setTimeLimit(int seconds) { timeLimit_ = seconds; }
+
     Announcer* announcer() const { return announcer_; }
     const std::vector<ThingMarker*>& markers() const { return markers_; }
 
@@ -59,6 +63,7 @@ private:
     QString lastRemark_; // the remark said last, until a step makes none
     bool bumped_ = false;
     bool won_ = false;
+    int timeLimit_ = kGamesOwnTimeLimit;
     Announcer* announcer_;
     std::vector<ThingMarker*> markers_;
 };
