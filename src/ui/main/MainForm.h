@@ -84,7 +84,9 @@ public:
     // game's coordinates, its rules and what it sees of the window stay
     // those of 100 % whatever the size. A size too large for the screen is
     // not taken: the largest that fits below it is, and the window always
-    // lies wholly inside the screen's free area, its frame included.
+    // lies wholly inside the screen's free area, its frame included. On a
+    // screen too small for 100 % that is the largest size that fits, below
+    // 100 % (down to kLeastFittingPercent).
     void setViewPercent(int percent);
     // The size shown now, in percent.
     int viewPercent() const { return viewPercent_; }
