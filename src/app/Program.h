@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 namespace mrkuz {
 
@@ -61,6 +62,7 @@ private:
     bool unsaved_ = false;     // the last save failed
     bool failureTold_ = false; // and the player has been told
     bool guideLoaded_ = false;
+    std::optional<int> askedTooLarge_; // the size --size asked for, too large for the screen
     std::unique_ptr<QObject> firstInput_;
 };
 

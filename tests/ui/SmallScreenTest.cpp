@@ -191,6 +191,21 @@ private slots:
         QCOMPARE(form->viewPercent(), percent);
         QVERIFY(screen()->availableGeometry().contains(outer()));
     }
+
+    void theWindowSaysOnceAtWhichSizeBelow100ItOpened() {
+        startSession();
+        form = std::make_unique<TMainForm>(*session);
+        QSignalSpy said(form.get(), &TMainForm::openedAt);
+        form->show();
+        QTRY_COMPARE(said.size(), 1);
+        QCOMPARE(said.at(0).at(0).toInt(), form->viewPercent());
+        QVERIFY(form->viewPercent() < 100);
+        form->setViewPercent(kLargestView);
+        form->setFullScreenView(true);
+        form->setFullScreenView(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(said.size(), 1);
+    }
 };
 
 QTEST_MAIN(SmallScreenTest)

@@ -132,6 +132,11 @@ signals:
     // The size the player asked for does not fit the screen: `shown` is
     // shown instead.
     void viewShrunk(int asked, int shown);
+    // The window has opened at its size, its frame known (or, with no
+    // window manager, a little after it was shown): `shown` is the size, in
+    // percent, it shows the game at (below 100 % on a screen too small for
+    // the game itself). Said once.
+    void openedAt(int shown);
 
 protected:
     bool event(QEvent* event) override;
@@ -164,6 +169,7 @@ private:
     static bool onWayland();
     void holdSize(QSize size);
     void placeAfterFrame();
+    void settleOpening();
     bool takeViewKey(const QKeyEvent& event);
     bool takeFullScreenKey(const QKeyEvent& event);
     void offerFittingSizes();
@@ -210,6 +216,7 @@ private:
     // usual one until the window has had its frame).
     mutable QMargins knownFrame_;
     bool frameSeen_ = false;
+    bool openingSettled_ = false;
     PointerHider* pointer_ = nullptr;
     KeysDialog* keysDialog_ = nullptr;
     QAction* larger_ = nullptr;
