@@ -5,6 +5,7 @@
 #include "OpeningView.h"
 #include "ProgramPages.h"
 #include "SoundDir.h"
+#include "ViewSizes.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -127,17 +128,34 @@ void Program::keepSettings(const Options& options, Settings kept, const QString&
     if (settings.windowPlace)
         form.restorePlace(*settings.windowPlace);
     // A size asked for on the command line that the screen cannot take is
-    // told of, once; the largest that fits is shown.
+    // told of, once, and so is a screen too small for the game itself (in
+    // the logical pixels a scale factor leaves): when the window has opened,
+    // at the size it shows then.
     if (options.viewPercent)
-        QObject::connect(&form, &ui::TMainForm::viewShrunk, &form,
-                         [told = false](int asked, int shown) mutable {
-                             if (std::exchange(told, true))
-                                 return;
-                             std::fprintf(stderr,
-                                          "mrkuz: --size %d does not fit the screen; showing "
-                                          "%d %%\n",
-                                          asked, shown);
-                         });
+        QObject::connect(&form, &ui::TMainForm::viewShrunk, &form, [this](int asked, int) {
+            if (!askedTooLarge_)
+                askedTooLarge_ = asked;
+        });
+    QObject::connect(&form, &ui::TMainForm::openedAt, &form, [this, &form](int shown) {
+        // (The window's real frame may have let the size asked for fit after all.)
+        if (askedTooLarge_ && *askedTooLarge_ != shown) {
+            std::fprintf(stderr, "mrkuz: --size %d does not fit the screen; showing %d %%\n",
+                         *askedTooLarge_, shown);
+            return;
+        }
+        if (askedTooLarge_ || shown >= kSmallestPercent || form.fullScreenView())
+            return;
+        QString screen;
+        if (const QScreen* where = form.screen()) {
+            screen =
+                QStringLiteral(" (%1x%2").arg(where->size().width()).arg(where->size().height());
+            if (where->devicePixelRatio() != 1.0)
+                screen += QStringLiteral(" at scale %1").arg(where->devicePixelRatio());
+            screen += QLatin1Char(')');
+        }
+        std::fprintf(stderr, "mrkuz: the game at 100 %% does not fit the screen%s; showing %d %%\n",
+                     qPrintable(screen), shown);
+    });
     const OpeningView view = openingView(options, settings);
     form.setViewPercent(view.percent);
     form.setFullScreenView(view.fullScreen);

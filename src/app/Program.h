@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 namespace mrkuz {
 
@@ -69,6 +70,7 @@ private:
     ChangedSettings unsaved_;  // changed here and not yet in the file
     bool failureTold_ = false; // the last save failed and the player has been told
     bool guideLoaded_ = false;
+    std::optional<int> askedTooLarge_; // the size --size asked for, too large for the screen
     std::unique_ptr<QObject> firstInput_;
 };
 

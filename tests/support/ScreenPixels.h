@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QBackingStore>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -17,6 +19,14 @@ inline QImage pixelsOnScreen(QWidget& window) {
     if (!screen)
         return {};
     QImage image = screen->grabWindow(window.winId()).toImage();
+    // Under QT_SCALE_FACTOR the offscreen platform's grab takes the window's
+    // logical size of its pixels, a corner of them: its backing store's
+    // picture is read whole instead.
+    const QSize whole = window.size() * window.devicePixelRatio();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && image.size() != whole &&
+        window.backingStore() && window.backingStore()->paintDevice() &&
+        window.backingStore()->paintDevice()->devType() == QInternal::Image)
+        image = static_cast<const QImage*>(window.backingStore()->paintDevice())->copy();
     image.setDevicePixelRatio(1);
     return image.convertToFormat(QImage::Format_RGB32);
 }

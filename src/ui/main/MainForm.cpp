@@ -33,6 +33,10 @@
 namespace mrkuz::ui {
 
 namespace {
+// How long a window that never gets a frame (no window manager) takes to
+// count as opened at its size.
+constexpr int kFrameWaitMs = 1500;
+
 QIcon programIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128})
@@ -317,6 +321,7 @@ void TMainForm::showEvent(QShowEvent* event) {
             connect(windowHandle(), &QWindow::screenChanged, this,
                     [this] { QTimer::singleShot(0, this, &TMainForm::refit); });
         refit();
+        QTimer::singleShot(kFrameWaitMs, this, &TMainForm::settleOpening);
     }
 }
 

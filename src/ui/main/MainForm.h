@@ -86,7 +86,9 @@ public:
     // game's coordinates, its rules and what it sees of the window stay
     // those of 100 % whatever the size. A size too large for the screen is
     // not taken: the largest that fits below it is, and the window always
-    // lies wholly inside the screen's free area, its frame included.
+    // lies wholly inside the screen's free area, its frame included. On a
+    // screen too small for 100 % that is the largest size that fits, below
+    // 100 % (down to kLeastFittingPercent).
     void setViewPercent(int percent);
     // The size shown now, in percent.
     int viewPercent() const { return viewPercent_; }
@@ -146,6 +148,11 @@ signals:
     void viewShrunk(int asked, int shown);
     // The player has moved the window, and it has stayed there a moment.
     void placeChanged();
+    // The window has opened at its size, its frame known (or, with no
+    // window manager, a little after it was shown): `shown` is the size, in
+    // percent, it shows the game at (below 100 % on a screen too small for
+    // the game itself). Said once.
+    void openedAt(int shown);
 
 protected:
     bool event(QEvent* event) override;
@@ -179,6 +186,7 @@ private:
     void holdSize(QSize size);
     void placeAfterFrame();
     void settlePlace();
+    void settleOpening();
     bool takeViewKey(const QKeyEvent& event);
     bool takeFullScreenKey(const QKeyEvent& event);
     void offerFittingSizes();
@@ -227,6 +235,7 @@ private:
     // usual one until the window has had its frame).
     mutable QMargins knownFrame_;
     bool frameSeen_ = false;
+    bool openingSettled_ = false;
     PointerHider* pointer_ = nullptr;
     KeysDialog* keysDialog_ = nullptr;
     QAction* larger_ = nullptr;

@@ -126,8 +126,18 @@ void TMainForm::moveEvent(QMoveEvent* event) {
     // Once the window has its frame, the size is judged with it.
     if (!frameSeen_ && isVisible() && windowHandle() && !windowHandle()->frameMargins().isNull()) {
         frameSeen_ = true;
-        QTimer::singleShot(0, this, &TMainForm::refit);
+        QTimer::singleShot(0, this, [this] {
+            refit();
+            settleOpening();
+        });
     }
+}
+
+// The size the window opened at is known once it has its frame (or, with no
+// window manager to give it one, a little after it is shown).
+void TMainForm::settleOpening() {
+    if (!std::exchange(openingSettled_, true))
+        emit openedAt(viewPercent_);
 }
 
 // -------------------------------------------------------------- full screen

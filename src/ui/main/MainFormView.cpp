@@ -165,7 +165,7 @@ QMargins TMainForm::frameNow() const {
 }
 
 bool TMainForm::viewFits(int percent) const {
-    if (percent == kLargestView || percent <= kSmallestPercent)
+    if (percent == kLargestView)
         return true;
     return percent <= largestFittingPercent();
 }
@@ -178,11 +178,12 @@ int TMainForm::largestFittingPercent() const {
     const QSize free = where->availableGeometry().size().shrunkBy(frame);
     const int bar = menuBar()->sizeHint().height();
     // The largest whole percent at which the client's pixels, rounded as
-    // the window rounds them, still fit.
+    // the window rounds them, still fit: below 100 % on a screen too small
+    // for the game (or one a scale factor makes so).
     int percent = qFloor(std::min(free.width() * 100.0 / kClientSize.width(),
                                   (free.height() - bar) * 100.0 / kClientSize.height()));
-    percent = std::clamp(percent, kSmallestPercent, kLargestPercent);
-    while (percent > kSmallestPercent &&
+    percent = std::clamp(percent, kLeastFittingPercent, kLargestPercent);
+    while (percent > kLeastFittingPercent &&
            (view_->clientSizeAt(scaleOf(percent)).width() > free.width() ||
             view_->clientSizeAt(scaleOf(percent)).height() + bar > free.height()))
         --percent;
@@ -191,7 +192,7 @@ int TMainForm::largestFittingPercent() const {
 
 int TMainForm::fittingPercent(int asked) const {
     const int largest = largestFittingPercent();
-    if (asked == kLargestView)
+    if (asked == kLargestView || largest < kSmallestPercent)
         return largest;
     if (asked <= largest)
         return asked;
@@ -212,7 +213,7 @@ std::optional<int> TMainForm::nextPercent(int direction) const {
     for (int step : kStepPercents)
         if (step <= largest)
             steps.push_back(step);
-    if (steps.back() < largest)
+    if (steps.empty() || steps.back() < largest)
         steps.push_back(largest);
     if (direction > 0) {
         const auto next = std::upper_bound(steps.begin(), steps.end(), viewPercent_);

@@ -16,8 +16,13 @@ inline constexpr int kStepPercents[] = {100, 125, 150, 175, 200, 250, 300};
 // Stands for "Największy": the largest window that fits the screen.
 inline constexpr int kLargestView = 0;
 
-// The smallest size.
+// The smallest size that can be asked for.
 inline constexpr int kSmallestPercent = kStepPercents[0];
+
+// The smallest size the window takes on a screen too small for the game at
+// 100 % (or made smaller by a scale factor): it then shows the game as large
+// as fits, down to this.
+inline constexpr int kLeastFittingPercent = 10;
 
 // The largest size the window takes at all ("Największy" on a very large
 // screen stops here).
