@@ -215,10 +215,6 @@
         <translation>%1 steps</translation>
     </message>
     <message>
-        <source>Koniec gry. START zaczyna od nowa</source>
-        <translation>Game over. START begins again</translation>
-    </message>
-    <message>
         <source>: Spacja</source>
         <translation>: Space</translation>
     </message>
@@ -253,6 +249,42 @@
     <message>
         <source>ściana</source>
         <translation>wall</translation>
+    </message>
+    <message>
+        <source>Koniec gry: nie żyjesz. START zaczyna od nowa</source>
+        <translation>Game over: you&apos;re dead. START begins again</translation>
+    </message>
+    <message>
+        <source>Koniec gry: wygrałeś! START zaczyna od nowa</source>
+        <translation>Game over: you won! START begins again</translation>
+    </message>
+    <message>
+        <source>Koniec gry: spóźniłeś się do pracy. START zaczyna od nowa</source>
+        <translation>Game over: you were late for work. START begins again</translation>
+    </message>
+    <message>
+        <source>w łazience, wyjście: Spacja</source>
+        <translation>in the bathroom, the way out: Space</translation>
+    </message>
+    <message>
+        <source>w łazience</source>
+        <translation>in the bathroom</translation>
+    </message>
+    <message>
+        <source>Tu nie ma nic do użycia</source>
+        <translation>Nothing to use here</translation>
+    </message>
+    <message>
+        <source>Tu nie ma schodów ani windy</source>
+        <translation>No stairs or lift here</translation>
+    </message>
+    <message>
+        <source>Stąd nie ma drogi w górę</source>
+        <translation>No way up from here</translation>
+    </message>
+    <message>
+        <source>Stąd nie ma drogi w dół</source>
+        <translation>No way down from here</translation>
     </message>
 </context>
 <context>

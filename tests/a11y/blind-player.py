@@ -89,6 +89,19 @@ def space_on_arrival(what, mark):
     return mark
 
 
+# The time left as T says it at the front door, the moment before the win.
+time_left = None
+
+
+def ask_time_left():
+    global time_left
+    mark = len(spoken())
+    press("t")
+    time_left = hear(mark, lambda t: re.match(r"Zostało \d+ s", t) is not None)
+    if time_left is None:
+        give_up("T was not answered at the front door")
+
+
 def play(until_door):
     for _ in range(80):
         goal = ask_goal()
@@ -99,6 +112,8 @@ def play(until_door):
         if until_door and what == "drzwi wyjściowe" and WALK.fullmatch(how):
             walk(how)
             return
+        if what == "drzwi wyjściowe" and how == "tutaj, Spacja":
+            ask_time_left()
         mark = len(spoken())
         if how in ("Spacja", "tutaj, Spacja"):
             press("space")
@@ -115,11 +130,12 @@ if mode == "win":
     play(until_door=False)
     if hear(0, lambda t: "Wygrałeś" in t, 5) is None:
         give_up("the win was not said")
+    # Once it is won T says so, not a time that means nothing any more.
     mark = len(spoken())
     press("t")
-    left = hear(mark, lambda t: re.match(r"Zostało \d+ s", t) is not None)
-    if left is None:
-        give_up("T was not answered after the win")
+    if hear(mark, lambda t: t.startswith("Koniec gry: wygrałeś")) is None:
+        give_up("T did not say the game was won")
+    left = time_left
     print("won with " + left)
     if int(re.search(r"\d+", left).group()) < 60:
         give_up("won with less than a minute to spare")

@@ -227,6 +227,78 @@ private slots:
         QCOMPARE(spoken, countdown);
     }
 
+    // After the bomb the game is over: the boss who comes at the end of the
+    // time bar is no second ending, and T still says the first.
+    void afterTheBombTheBossComesUnspoken() {
+        state().QuestStage = 5;
+        state().shown[index(Obj::ImageBomb1)] = true;
+        placeHero(60, 398);
+        state().useEnabled = true;
+        press(Qt::Key_Space);
+        QVERIFY(state().isShown(Obj::ImageDead));
+        spoken.clear();
+        state().timeLeft = 1;
+        session->apply(event::ClockTick{});
+        QVERIFY(state().isShown(Obj::ImageBoss));
+        QCOMPARE(spoken, QStringList());
+        press(Qt::Key_T);
+        QCOMPARE(spoken, QStringList({utf8("Koniec gry: nie żyjesz. START zaczyna od nowa")}));
+    }
+
+    // A key of the game that does nothing says why, so that no key goes
+    // unanswered.
+    void aKeyThatDoesNothingSaysWhy_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Up in the hall")
+            << "hall" << Qt::Key_Up << utf8("Tu nie ma schodów ani windy");
+        QTest::newRow("Down in the hall")
+            << "hall" << Qt::Key_Down << utf8("Tu nie ma schodów ani windy");
+        QTest::newRow("Space with nothing at hand")
+            << "hall" << Qt::Key_Space << utf8("Tu nie ma nic do użycia");
+        QTest::newRow("Down at the foot of the stairs")
+            << "stairs foot" << Qt::Key_Down << utf8("Stąd nie ma drogi w dół");
+        QTest::newRow("Left in the bathroom")
+            << "bathroom" << Qt::Key_Left << utf8("w łazience, wyjście: Spacja");
+        QTest::newRow("Right in the bathroom")
+            << "bathroom" << Qt::Key_Right << utf8("w łazience, wyjście: Spacja");
+    }
+    void aKeyThatDoesNothingSaysWhy() {
+        QFETCH(QString, where);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, said);
+        if (where == "hall") {
+            placeHero(100, 398);
+        } else if (where == "stairs foot") {
+            placeHero(200, 398);
+        } else {
+            state().BathroomDark = false;
+            placeHero(540, 398);
+            press(Qt::Key_Left); // into the bathroom
+            QVERIFY(!state().isShown(Obj::ImageDom));
+        }
+        state().useEnabled = where == "bathroom";
+        spoken.clear();
+        press(key);
+        QCOMPARE(spoken, QStringList({said}));
+    }
+
+    // T, E, G and C answer in a pause, which takes no key of the game.
+    void theHelperKeysAnswerWhilePaused() {
+        state().timeLeft = 123;
+        press(Qt::Key_P);
+        QVERIFY(session->paused());
+        for (const Qt::Key key : {Qt::Key_T, Qt::Key_E, Qt::Key_G, Qt::Key_C}) {
+            spoken.clear();
+            press(key);
+            QCOMPARE(spoken.size(), 1);
+        }
+        press(Qt::Key_T);
+        QCOMPARE(spoken.last(), utf8("Zostało 123 s"));
+        QVERIFY(session->paused());
+    }
+
     void afterTheWinTheBossComesUnspoken() {
         state().QuestStage = 14;
         placeHero(80, 398);
@@ -298,11 +370,17 @@ private slots:
             press(Qt::Key_Right);
         }
         QCOMPARE(spoken, QStringList({said}));
+        // After the ending T and G say how it ended, not a time or a place.
         if (ending == "bomb" || ending == "late") {
-            spoken.clear();
-            press(Qt::Key_G);
-            QCOMPARE(spoken, QStringList({ending == "bomb" ? utf8("nie żyjesz, koniec gry")
-                                                           : utf8("u szefa, koniec gry")}));
+            const QString over = ending == "bomb"
+                                     ? utf8("Koniec gry: nie żyjesz. START zaczyna od nowa")
+                                     : utf8("Koniec gry: spóźniłeś się do pracy. START zaczyna "
+                                            "od nowa");
+            for (const Qt::Key key : {Qt::Key_G, Qt::Key_T}) {
+                spoken.clear();
+                press(key);
+                QCOMPARE(spoken, QStringList({over}));
+            }
         }
     }
 

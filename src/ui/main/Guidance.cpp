@@ -146,9 +146,45 @@ bool gameOver(const GameState& s) {
     return s.isShown(Obj::ImageDead) || s.isShown(Obj::ImageBoss) || s.isShown(Obj::ImageKoniec);
 }
 
+QString endingNowSaid(const GameState& state) {
+    if (state.isShown(Obj::ImageDead))
+        return words(
+            QT_TRANSLATE_NOOP("Guidance", "Koniec gry: nie żyjesz. START zaczyna od nowa"));
+    if (state.isShown(Obj::ImageKoniec))
+        return words(QT_TRANSLATE_NOOP("Guidance", "Koniec gry: wygrałeś! START zaczyna od nowa"));
+    if (state.isShown(Obj::ImageBoss))
+        return words(QT_TRANSLATE_NOOP(
+            "Guidance", "Koniec gry: spóźniłeś się do pracy. START zaczyna od nowa"));
+    return {};
+}
+
+QString idleKeySaid(const GameState& before, const GameState& now, int key) {
+    if (gameOver(now))
+        return {};
+    // The arrows take him nowhere in the bathroom, whatever his place there.
+    if (inBathroom(before) && inBathroom(now) && (key == key::kLeft || key == key::kRight))
+        return now.useEnabled ? words(QT_TRANSLATE_NOOP("Guidance", "w łazience, wyjście: Spacja"))
+                              : words(QT_TRANSLATE_NOOP("Guidance", "w łazience"));
+    const bool stayed =
+        now.heroX == before.heroX && now.heroTop == before.heroTop && now.remarks == before.remarks;
+    if (!stayed)
+        return {};
+    if (!now.isShown(Obj::ImageDom))
+        return {};
+    if (key == key::kSpace && !before.useEnabled)
+        return words(QT_TRANSLATE_NOOP("Guidance", "Tu nie ma nic do użycia"));
+    if (key == key::kUp || key == key::kDown) {
+        if (!atStairs(now.heroX, now.heroTop) && !kLiftShaft.contains(now.heroX))
+            return words(QT_TRANSLATE_NOOP("Guidance", "Tu nie ma schodów ani windy"));
+        return key == key::kUp ? words(QT_TRANSLATE_NOOP("Guidance", "Stąd nie ma drogi w górę"))
+                               : words(QT_TRANSLATE_NOOP("Guidance", "Stąd nie ma drogi w dół"));
+    }
+    return {};
+}
+
 QString goalSaid(const GameState& state) {
     if (gameOver(state))
-        return words(QT_TRANSLATE_NOOP("Guidance", "Koniec gry. START zaczyna od nowa"));
+        return endingNowSaid(state);
     const auto goal = nextGoal(state);
     if (!goal)
         return {};

@@ -36,6 +36,16 @@ QString endingSaid(const GameState& before, const GameState& now);
 // "ściana": a walking step that could not move the hero.
 QString wallSaid();
 
+// What a key of the game that changed nothing has met, so that no key goes
+// unanswered: no stairs or lift for Up or Down, nothing to use for Space,
+// the bathroom for an arrow. Empty for any other key or change.
+QString idleKeySaid(const GameState& before, const GameState& now, int key);
+
+// How the game ended, once it has, and that START begins again: the first
+// ending counts (the boss who comes after the bomb or the win is no second
+// one). Empty while the game goes on.
+QString endingNowSaid(const GameState& state);
+
 // "1 krok", "3 kroki", "12 kroków".
 QString stepsSaid(int n);
 

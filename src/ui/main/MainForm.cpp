@@ -334,8 +334,10 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
         return;
     const int code = virtualKeyOf(event->key());
     // T, E, G and C, which the rules pass over, ask the screen reader for the
-    // time left, the hero's load, his place and what to do next.
-    if (session_.apply(event::KeyDown{code}) && !event->isAutoRepeat())
+    // time left, the hero's load, his place and what to do next; they answer
+    // in a pause too, which takes no key of the game.
+    const bool taken = session_.apply(event::KeyDown{code});
+    if ((taken || session_.paused()) && !event->isAutoRepeat())
         spoken_->answer(code, session_.game().state());
 }
 

@@ -60,9 +60,10 @@ QString SpokenStatus::remarkSaid(const GameState& before, const GameState& now) 
     }
     const QString text = shownRemark(now.statusText);
     const bool again = text == lastRemark_ && (cause_ == Cause::Step || cause_ == Cause::Clock);
-    // Once the game is won it is over: the boss who comes later is not news.
-    const bool afterTheWin = won_ && now.isShown(Obj::ImageBoss);
-    if (again || afterTheWin)
+    // Once the game is won or lost to the bomb it is over: the boss who
+    // comes later is not news.
+    const bool afterTheEnd = ended_ && now.isShown(Obj::ImageBoss);
+    if (again || afterTheEnd)
         return {};
     lastRemark_ = text;
     return text;
@@ -88,12 +89,13 @@ void SpokenStatus::showChanges(const GameState& before, const GameState& now) {
         if (viewMayDiffer(marker->control(), before, now))
             mark(*marker, now);
     if (!gameOver(now))
-        won_ = false;
+        ended_ = false;
     QString said = remarkSaid(before, now);
-    if (!won_)
+    if (!ended_)
         said = joined(said, endingSaid(before, now));
-    if (now.isShown(Obj::ImageKoniec) && !before.isShown(Obj::ImageKoniec))
-        won_ = true;
+    if ((now.isShown(Obj::ImageKoniec) && !before.isShown(Obj::ImageKoniec)) ||
+        (now.isShown(Obj::ImageDead) && !before.isShown(Obj::ImageDead)))
+        ended_ = true;
     if (now.heroTop != before.heroTop || inBathroom(now) != inBathroom(before))
         said = joined(said, placeSaid(now));
     if (cause_ == Cause::Step)
@@ -101,6 +103,8 @@ void SpokenStatus::showChanges(const GameState& before, const GameState& now) {
     said = joined(said, revealedSaid(before, now));
     said = joined(said, wallSaid(before, now));
     said = joined(said, countdownSaid(before, now, timeLimit_));
+    if (said.isEmpty() && cause_ == Cause::Step)
+        said = idleKeySaid(before, now, key_);
     cause_ = Cause::Other;
     key_ = 0;
     if (!said.isEmpty())
@@ -110,13 +114,13 @@ void SpokenStatus::showChanges(const GameState& before, const GameState& now) {
 bool SpokenStatus::answer(int virtualKey, const GameState& state) {
     switch (virtualKey) {
     case 'T':
-        announcer_->say(timeLeftSaid(state, timeLimit_));
+        announcer_->say(gameOver(state) ? endingNowSaid(state) : timeLeftSaid(state, timeLimit_));
         return true;
     case 'E':
         announcer_->say(loadSaid(state));
         return true;
     case 'G':
-        announcer_->say(placeSaid(state));
+        announcer_->say(gameOver(state) ? endingNowSaid(state) : placeSaid(state));
         return true;
     case 'C':
         announcer_->say(goalSaid(state));

@@ -62,7 +62,7 @@ private:
     int key_ = 0;
     QString lastRemark_; // the remark said last, until a step makes none
     bool bumped_ = false;
-    bool won_ = false;
+    bool ended_ = false; // by the win or the bomb: the boss after it is no news
     int timeLimit_ = kGamesOwnTimeLimit;
     Announcer* announcer_;
     std::vector<ThingMarker*> markers_;
