@@ -262,6 +262,9 @@ QT_QPA_PLATFORM=XCB and an X display that never answers|game|QT_QPA_PLATFORM=XCB
 QT_QPA_PLATFORM=Wayland and a compositor that never answers|game|QT_QPA_PLATFORM=Wayland $silent_wayland|line
 a compositor that never answers before a good X display|game|QT_QPA_PLATFORM=wayland;xcb $silent_wayland|line
 a Wayland session whose compositor never answers|game|$wayland_session $silent_wayland|line
+mrkuz-replay --window and an X display that never answers|replay|DISPLAY=:$n|line
+mrkuz-replay --window and an X display over TCP that never answers|replay|DISPLAY=localhost:$tcp|line
+mrkuz-replay --window and QT_QPA_PLATFORM=Wayland, a compositor that never answers|replay|QT_QPA_PLATFORM=Wayland $silent_wayland|line
 EOF2
 kill -CONT "$bus_pid"
 
