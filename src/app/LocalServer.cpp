@@ -38,6 +38,29 @@ LocalServer::LocalServer(const QByteArray& path, Deadline deadline) : deadline_(
     reach_ = Reach::Refuses;
 }
 
+LocalServer::LocalServer(const sockaddr* address, socklen_t length, Deadline deadline)
+    : deadline_(deadline) {
+    fd_ = ::socket(address->sa_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd_ < 0)
+        return;
+    if (::connect(fd_, address, length) == 0) {
+        reach_ = Reach::Answers;
+        return;
+    }
+    if (errno != EINPROGRESS) {
+        reach_ = Reach::Refuses;
+        return;
+    }
+    if (!waitFor(POLLOUT)) {
+        reach_ = Reach::Silent;
+        return;
+    }
+    int error = 0;
+    socklen_t size = sizeof error;
+    ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &size);
+    reach_ = error == 0 ? Reach::Answers : Reach::Refuses;
+}
+
 LocalServer::~LocalServer() {
     if (fd_ >= 0)
         ::close(fd_);

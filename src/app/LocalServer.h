@@ -2,21 +2,26 @@
 
 #include <QByteArray>
 #include <chrono>
+#include <sys/socket.h>
 
 namespace mrkuz {
 
 // A short talk with a server on a local socket (the display, the session
-// bus) that has to be over by a deadline: a server that takes the
-// connection and then never answers costs the deadline, not the program.
+// bus), or over TCP (a display on a host), that has to be over by a
+// deadline: a server that takes the connection and then never answers costs
+// the deadline, not the program.
 class LocalServer {
 public:
     using Deadline = std::chrono::steady_clock::time_point;
-    enum class Reach { Answers, Refuses, Unknown };
+    // Silent: a host that did not take the connection by the deadline.
+    enum class Reach { Answers, Refuses, Silent, Unknown };
 
     // Connects to `path` (with a leading '@': that name in the abstract
     // namespace). `reach()` tells how that went: Unknown when it cannot
     // even be asked (the path too long, no socket to be had).
     LocalServer(const QByteArray& path, Deadline deadline);
+    // Connects over TCP to `address` (IPv4 or IPv6).
+    LocalServer(const sockaddr* address, socklen_t length, Deadline deadline);
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;

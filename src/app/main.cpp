@@ -1,4 +1,5 @@
 // Mr Kuz: get ready for work and leave the house before the time runs out.
+#include "BridgeMessages.h"
 #include "CommandLine.h"
 #include "Display.h"
 #include "FontsAhead.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
         const mrkuz::ToolkitStart starting;
         app.emplace(argc, argv);
     }
+    mrkuz::sayBridgeErrorsOnce();
     if (!mrkuz::displayIsUsable() || !mrkuz::guardThreadPool())
         return 1;
     QApplication::setApplicationName(QStringLiteral("MrKuz"));

@@ -180,7 +180,8 @@ ok "an 8-bit screen: $(grep 'bits a pixel' "$work/shallow.err")"
 
 # 6. A session bus or a display that takes the connection and never
 #    answers: the window all the same, or one line and status 1, within
-#    five seconds.
+#    five seconds, from the game and from mrkuz-replay --window; the
+#    display on a unix socket or over TCP, the platform named in any case.
 silent_socket() { # PATH: a socket that accepts and never reads
     python3 -c '
 import socket, sys, time
@@ -191,6 +192,25 @@ time.sleep(3600)' "$1" &
     for _ in $(seq 100); do [[ -e $1.ready ]] && break; sleep 0.05; done
     [[ -e $1.ready ]] || fail "the silent socket $1 did not start"
 }
+# An X server over TCP on 127.0.0.1 that accepts and never answers, on the
+# first free display from 57 (port 6057) on; its number goes to $1.
+silent_tcp_display() {
+    python3 -c '
+import socket, sys
+s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+for n in range(57, 100):
+    try:
+        s.bind(("127.0.0.1", 6000 + n)); break
+    except OSError:
+        pass
+s.listen(16)
+open(sys.argv[1], "w").write("%d\n" % n)
+held = []
+while True:
+    held.append(s.accept())' "$1" &
+    for _ in $(seq 100); do [[ -s $1 ]] && break; sleep 0.05; done
+    [[ -s $1 ]] || fail "the silent TCP display did not start"
+}
 dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus.address" 4>"$work/bus.pid"
 bus=$(head -n1 "$work/bus.address")
 bus_pid=$(head -n1 "$work/bus.pid")
@@ -199,35 +219,52 @@ mkdir -m 700 "$work/runtime"
 silent_socket "$work/runtime/wayland-silent"
 for n in $(seq 7400 7430); do [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break; done
 silent_socket "/tmp/.X11-unix/X$n"
-trap 'kill $(jobs -p) 2>/dev/null || true; kill "$bus_pid" 2>/dev/null || true; rm -f "/tmp/.X11-unix/X'"$n"'"*; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; kill -CONT "$bus_pid" 2>/dev/null; kill "$bus_pid" 2>/dev/null || true; rm -f "/tmp/.X11-unix/X'"$n"'"*; rm -rf "$work"' EXIT
+silent_tcp_display "$work/tcp.display"
+tcp=$(<"$work/tcp.display")
 kill -STOP "$bus_pid"
 dir=$(game_dir wedged-outside with-sound)
-# case | environment | what shows
-while IFS='|' read -r name environment shows; do
+silent_wayland="XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-silent"
+wayland_session="-u QT_QPA_PLATFORM -u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP XDG_SESSION_TYPE=wayland"
+# case | program | environment | what shows
+while IFS='|' read -r name program environment shows; do
+    run=("$dir/mrkuz")
+    [[ $program == replay ]] && run=("$bin/mrkuz-replay" --window)
     started=$SECONDS
-    (cd / && exec env $environment "$dir/mrkuz" >"$work/outside.out" 2>"$work/outside.err") &
-    pid=$!
     if [[ $shows == window ]]; then
+        (cd / && exec env $environment "${run[@]}" >"$work/outside.out" 2>"$work/outside.err") &
+        pid=$!
         wait_window "$name"
         ((SECONDS - started <= 5)) || fail "$name: the window took $((SECONDS - started)) s"
         grep -q 'does not answer' "$work/outside.err" || fail "$name: no word: $(<"$work/outside.err")"
         stop_game
     else
         status=0
-        timeout 10 tail --pid="$pid" -f /dev/null || true
-        wait "$pid" || status=$?
+        (cd / && exec timeout -k 2 10 env $environment "${run[@]}" </dev/null \
+            >"$work/outside.out" 2>"$work/outside.err") || status=$?
+        [[ $status != 124 && $status != 137 ]] ||
+            fail "$name: still starting after 10 s, with '$(<"$work/outside.err")'"
         ((SECONDS - started <= 5)) || fail "$name: the line took $((SECONDS - started)) s"
         [[ $status == 1 && $(wc -l <"$work/outside.err") == 1 ]] ||
             fail "$name: status $status, '$(<"$work/outside.err")'"
-        grep -q "^mrkuz: cannot open the display: .*does not answer" "$work/outside.err" ||
+        grep -q "^${run[0]##*/}: cannot open .*does not answer" "$work/outside.err" ||
             fail "$name: $(<"$work/outside.err")"
     fi
     ok "$name: $(head -n1 "$work/outside.err")"
 done <<EOF2
-a stopped session bus|DBUS_SESSION_BUS_ADDRESS=$bus|window
-a session bus that never reads|DBUS_SESSION_BUS_ADDRESS=unix:path=$work/silent.bus|window
-an X display that never answers|DISPLAY=:$n|line
-a Wayland display that never answers|QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-silent|line
+a stopped session bus|game|DBUS_SESSION_BUS_ADDRESS=$bus|window
+a session bus that never reads|game|DBUS_SESSION_BUS_ADDRESS=unix:path=$work/silent.bus|window
+an X display that never answers|game|DISPLAY=:$n|line
+a Wayland display that never answers|game|QT_QPA_PLATFORM=wayland $silent_wayland|line
+an X display over TCP that never answers, as localhost|game|DISPLAY=localhost:$tcp|line
+an X display over TCP that never answers, as 127.0.0.1|game|DISPLAY=127.0.0.1:$tcp.0|line
+QT_QPA_PLATFORM=XCB and an X display that never answers|game|QT_QPA_PLATFORM=XCB DISPLAY=:$n|line
+QT_QPA_PLATFORM=Wayland and a compositor that never answers|game|QT_QPA_PLATFORM=Wayland $silent_wayland|line
+a compositor that never answers before a good X display|game|QT_QPA_PLATFORM=wayland;xcb $silent_wayland|line
+a Wayland session whose compositor never answers|game|$wayland_session $silent_wayland|line
+mrkuz-replay --window and an X display that never answers|replay|DISPLAY=:$n|line
+mrkuz-replay --window and an X display over TCP that never answers|replay|DISPLAY=localhost:$tcp|line
+mrkuz-replay --window and QT_QPA_PLATFORM=Wayland, a compositor that never answers|replay|QT_QPA_PLATFORM=Wayland $silent_wayland|line
 EOF2
 kill -CONT "$bus_pid"
 

@@ -344,10 +344,18 @@ private slots:
             << QByteArray() << QByteArray("unix:7351.0") << QByteArray() << true;
         QTest::newRow("a DISPLAY not of the local kind is left to Qt")
             << QByteArray() << QByteArray(":7351.x") << QByteArray() << false;
-        QTest::newRow("a remote DISPLAY is left to Qt")
-            << QByteArray() << QByteArray("far.example:0") << QByteArray() << false;
+        QTest::newRow("no server over TCP at DISPLAY")
+            << QByteArray() << QByteArray("127.0.0.1:7351") << QByteArray() << true;
+        QTest::newRow("no server at a named host's DISPLAY")
+            << QByteArray() << QByteArray("localhost:7351.0") << QByteArray() << true;
+        QTest::newRow("a DISPLAY of a kind the X library refuses is left to Qt")
+            << QByteArray() << QByteArray("decnet/far:0") << QByteArray() << false;
         QTest::newRow("xcb failing, then offscreen")
             << QByteArray("xcb;offscreen") << QByteArray() << QByteArray() << false;
+        QTest::newRow("XCB, as Qt reads it, without DISPLAY")
+            << QByteArray("XCB") << QByteArray() << QByteArray() << true;
+        QTest::newRow("Wayland, as Qt reads it, with no compositor")
+            << QByteArray("Wayland") << QByteArray() << QByteArray("mrkuz-test-none") << true;
         QTest::newRow("no compositor at WAYLAND_DISPLAY")
             << QByteArray() << QByteArray() << QByteArray("mrkuz-test-none") << true;
     }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #ifdef MRKUZ_REPLAY_WINDOW
+#include "Display.h"
 #include "WindowTarget.h"
 
 #include <QApplication>
@@ -37,6 +38,15 @@ void fatalIsAnError(QtMsgType type, const QMessageLogContext&, const QString&) {
 }
 
 int runInWindow(int argc, char** argv) {
+    // A display that takes the connection and never answers would keep the
+    // toolkit waiting for good: it is asked first, with a deadline.
+    if (const auto problem = mrkuz::displayProblem()) {
+        std::fprintf(stderr,
+                     "mrkuz-replay: cannot open a window system for --window: %s; "
+                     "QT_QPA_PLATFORM=offscreen needs no screen\n",
+                     problem->toLocal8Bit().constData());
+        return 1;
+    }
     qInstallMessageHandler(fatalIsAnError);
     QApplication app(argc, argv);
     mrkuz::replay::WindowTarget window;
