@@ -286,6 +286,10 @@
         <source>Stąd nie ma drogi w dół</source>
         <translation>No way down from here</translation>
     </message>
+    <message>
+        <source>, przy drzwiach wyjściowych</source>
+        <translation>, by the front door</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

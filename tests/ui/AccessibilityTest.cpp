@@ -245,6 +245,24 @@ private slots:
         QCOMPARE(spoken, QStringList({utf8("Koniec gry: nie żyjesz. START zaczyna od nowa")}));
     }
 
+    // Out of the bathroom the bomb lies in the hall: where it lies is said
+    // with the rest of the step, each time it comes into view.
+    void theBombIsSaidWhenItComesIntoView() {
+        state().BathroomDark = false;
+        for (int round = 0; round < 2; ++round) {
+            placeHero(540, 398);
+            press(Qt::Key_Left); // into the bathroom
+            QVERIFY(!state().isShown(Obj::ImageDom));
+            spoken.clear();
+            press(Qt::Key_Space); // and out again
+            QVERIFY(state().isShown(Obj::ImageBomb1));
+            QCOMPARE(spoken.size(), 1);
+            QVERIFY2(spoken[0].contains(utf8("bomba: parter, przedpokój, przy drzwiach "
+                                             "wyjściowych")),
+                     qPrintable(spoken[0]));
+        }
+    }
+
     // A key of the game that does nothing says why, so that no key goes
     // unanswered.
     void aKeyThatDoesNothingSaysWhy_data() {
@@ -399,7 +417,9 @@ private slots:
             << utf8("Po porannej toalecie od razu lepiej się czuję. w łazience. wyjście z "
                     "łazienki, Spacja");
         QTest::newRow("out of the bathroom")
-            << "bathroom out" << utf8("parter, korytarz, przy windzie");
+            << "bathroom out"
+            << utf8("parter, korytarz, przy windzie. bomba: parter, przedpokój, przy drzwiach "
+                    "wyjściowych");
     }
     void aNewStoreyOrTheBathroomIsAnnouncedWithWhereTheHeroIs() {
         QFETCH(QString, how);

@@ -243,6 +243,13 @@ QString revealedSaid(const GameState& before, const GameState& now) {
             continue;
         said << thingName(item) + QStringLiteral(": ") + whereSaid(pointIn(place.x), place.row);
     }
+    // The bomb that a step out of the bathroom brings into the hall.
+    if (now.isShown(Obj::ImageBomb1) && !before.isShown(Obj::ImageBomb1)) {
+        const Place& place = hotspot(Spot::Bomb).place;
+        said << thingName(Obj::ImageBomb1) + QStringLiteral(": ") +
+                    whereSaid(pointIn(place.x), place.row) +
+                    words(QT_TRANSLATE_NOOP("Guidance", ", przy drzwiach wyjściowych"));
+    }
     return said.join(QStringLiteral(". "));
 }
 
