@@ -283,6 +283,38 @@ private slots:
         QVERIFY(focus == nullptr || focus == form.get());
     }
 
+    // START answers on the whole face its bevel draws, not only on its
+    // caption: near each corner inside the bevel, at every size.
+    void startAnswersOnTheWholeFaceOfItsButton_data() { sizes_data(); }
+    void startAnswersOnTheWholeFaceOfItsButton() {
+        QFETCH(QString, size);
+        showAt(size);
+        const QRect face = kBevel1.translated(0, 486).adjusted(2, 2, -2, -2);
+        for (const QPoint point :
+             {face.topLeft(), face.topRight(), face.bottomLeft(), face.bottomRight()}) {
+            sound.cues.clear();
+            state().heroX = 300;
+            QTest::mouseClick(clickTarget(point), Qt::LeftButton, Qt::NoModifier, at(point));
+            QVERIFY2(sound.cues == std::vector<Cue>{Cue::Restart},
+                     qPrintable(QStringLiteral("%1,%2").arg(point.x()).arg(point.y())));
+            QCOMPARE(state().heroX, 72);
+        }
+        // And through the pause veil, which START ends.
+        typeKey(Qt::Key_P);
+        QVERIFY(session->paused());
+        sound.cues.clear();
+        QWidget* veil = view() ? view()->viewport() : form->pauseOverlay();
+        QTest::mouseClick(veil, Qt::LeftButton, Qt::NoModifier,
+                          view() ? at(face.bottomLeft()) : face.bottomLeft());
+        QVERIFY(!session->paused());
+        QCOMPARE(sound.cues, std::vector<Cue>{Cue::Restart});
+        // Just outside the bevel the status bar is no button.
+        sound.cues.clear();
+        const QPoint outside = kBevel1.translated(0, 486).topRight() + QPoint(4, 0);
+        QTest::mouseClick(clickTarget(outside), Qt::LeftButton, Qt::NoModifier, at(outside));
+        QVERIFY(sound.cues.empty());
+    }
+
     // A step repaints of the hero's old and new place only the part his
     // pictures draw in, no pixel of the box that stays as it was under both:
     // every pixel of the backing store is marked first, and what the window

@@ -52,8 +52,8 @@ void TMainForm::prepareViewsAndKeys() {
 
     pauseOverlay_ = new PauseOverlay(client_);
     pauseOverlay_->setGeometry(QRect(QPoint(0, 0), kClientSize));
-    pauseOverlay_->setStartArea(
-        QRect(panel1_->startLabel()->mapTo(client_, QPoint(0, 0)), panel1_->startLabel()->size()));
+    // The whole face of the START button, as in the status bar itself.
+    pauseOverlay_->setStartArea(kBevel1.translated(panel1_->mapTo(client_, QPoint(0, 0))));
     connect(pauseOverlay_, &PauseOverlay::startClicked, this, &TMainForm::Label1Click);
     view_->drawDirectly(pauseOverlay_, pauseOverlay_);
     pointer_ = new PointerHider(this);

@@ -222,9 +222,19 @@ void StatusPanel::paintEvent(QPaintEvent* event) {
     paintControls(painter, statusLayersBelowText(), state_, pictures_, event->region());
 }
 
+void StatusPanel::mousePressEvent(QMouseEvent* event) {
+    // START's face is all that its bevel holds, not only its caption.
+    if (event->button() == Qt::LeftButton && kBevel1.contains(event->position().toPoint()))
+        event->accept();
+    else
+        QFrame::mousePressEvent(event);
+}
+
 void StatusPanel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton)
         emit contextMenuWanted(event->position());
+    else if (event->button() == Qt::LeftButton && kBevel1.contains(event->position().toPoint()))
+        label1_->press();
     else
         QFrame::mouseReleaseEvent(event);
 }
