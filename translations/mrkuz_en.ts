@@ -267,10 +267,6 @@
         <translation>in the bathroom, the way out: Space</translation>
     </message>
     <message>
-        <source>w łazience</source>
-        <translation>in the bathroom</translation>
-    </message>
-    <message>
         <source>Tu nie ma nic do użycia</source>
         <translation>Nothing to use here</translation>
     </message>

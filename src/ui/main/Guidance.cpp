@@ -164,7 +164,7 @@ QString idleKeySaid(const GameState& before, const GameState& now, int key) {
     // The arrows take him nowhere in the bathroom, whatever his place there.
     if (inBathroom(before) && inBathroom(now) && (key == key::kLeft || key == key::kRight))
         return now.useEnabled ? words(QT_TRANSLATE_NOOP("Guidance", "w łazience, wyjście: Spacja"))
-                              : words(QT_TRANSLATE_NOOP("Guidance", "w łazience"));
+                              : QCoreApplication::translate("Spoken", "w łazience");
     const bool stayed =
         now.heroX == before.heroX && now.heroTop == before.heroTop && now.remarks == before.remarks;
     if (!stayed)
