@@ -1,6 +1,9 @@
 #include "CommandLine.h"
 
+#include "Game.h"
 #include "Quoted.h"
+#include "Results.h"
+#include "Settings.h"
 #include "ViewSizes.h"
 #include "WindowKeys.h"
 
@@ -14,7 +17,7 @@ namespace {
 
 const QString kUsage =
     QStringLiteral("Usage: mrkuz [--help] [--version] [--size PERCENT] [--fullscreen] [--mute]\n"
-                   "             [--lang pl|en] [--audio-guide]\n");
+                   "             [--lang pl|en] [--audio-guide] [--results]\n");
 
 const QString kHelp =
     QStringLiteral("Mr Kuz: get Mr Kuz ready for work and out of the house in time.\n"
@@ -30,7 +33,9 @@ const QString kHelp =
                    "      --lang pl|en      show the game's texts in Polish (the default) or\n"
                    "                        English\n"
                    "      --audio-guide     play the sounds to walk by (for players who cannot\n"
-                   "                        see the screen)\n");
+                   "                        see the screen)\n"
+                   "      --results         show the kept results (the best time, the endings\n"
+                   "                        counted, the last wins) and exit\n");
 
 // The options, each with its short form (none: '\0') and whether it takes a
 // value.
@@ -40,9 +45,9 @@ struct Option {
     bool takesValue;
 };
 constexpr Option kOptions[] = {
-    {'h', "help", false},         {'v', "version", false}, {'s', "size", true},
-    {'f', "fullscreen", false},   {'\0', "mute", false},   {'\0', "lang", true},
-    {'\0', "audio-guide", false},
+    {'h', "help", false},         {'v', "version", false},  {'s', "size", true},
+    {'f', "fullscreen", false},   {'\0', "mute", false},    {'\0', "lang", true},
+    {'\0', "audio-guide", false}, {'\0', "results", false},
 };
 
 CommandLine failure(const QString& why) {
@@ -117,7 +122,7 @@ bool isLanguageCode(const QString& code) {
 
 CommandLine parseCommandLine(const QStringList& arguments) {
     CommandLine result;
-    bool help = false, version = false;
+    bool help = false, version = false, results = false;
     const auto take = [&](const Option& option, const QString& value,
                           const QString& written) -> std::optional<CommandLine> {
         const QString name = QLatin1String(option.longName);
@@ -125,6 +130,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             help = true;
         else if (name == QLatin1String("version"))
             version = true;
+        else if (name == QLatin1String("results"))
+            results = true;
         else if (name == QLatin1String("fullscreen"))
             result.options.fullScreen = true;
         else if (name == QLatin1String("mute"))
@@ -215,6 +222,17 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result = {};
         result.run = false;
         result.output = QStringLiteral("mrkuz " MRKUZ_VERSION "\n");
+        return result;
+    }
+    if (results) {
+        const QString file = resultsFile(settingsFile());
+        const ReadResults read = readResults(file);
+        result = {};
+        result.run = false;
+        result.output = resultsReport(read.results, resultsTableKey(kFullTime));
+        if (!read.problem.isEmpty())
+            result.error = QStringLiteral("mrkuz: the results in %1 cannot be read (%2)\n")
+                               .arg(file, read.problem);
         return result;
     }
     return result;

@@ -173,6 +173,73 @@ void Program::keepSettings(const Options& options, Settings kept, const QString&
     };
     QObject::connect(&form, &ui::TMainForm::placeChanged, &form, keepPlace);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &form, keepPlace);
+
+    // The results lie beside the settings; a game still going on as the
+    // program ends is left unfinished.
+    resultsFile_ = mrkuz::resultsFile(file);
+    form.offerResults([this] { showResults(); });
+    QObject::connect(&form, &ui::TMainForm::gameEnded, &form,
+                     [this](Ending ending, int secondsLeft) { keepResult(ending, secondsLeft); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &form,
+                     [this] { windows.MainForm.leaveGame(); });
+}
+
+void Program::tellResultsProblem(const QString& line) {
+    if (resultsTold_.contains(line))
+        return;
+    resultsTold_ << line;
+    std::fprintf(stderr, "mrkuz: %s\n", qPrintable(line));
+}
+
+void Program::keepResult(Ending ending, int secondsLeft) {
+    if (resultsFile_.isEmpty())
+        return;
+    const AddedResult added =
+        addResult({resultsTableKey(kFullTime), ending, secondsLeft}, resultsFile_);
+    if (!added.readProblem.isEmpty())
+        tellResultsProblem(
+            QStringLiteral("the results in %1 cannot be read (%2); starting them anew")
+                .arg(resultsFile_, added.readProblem));
+    if (!added.problem.isEmpty())
+        tellResultsProblem(
+            QStringLiteral("cannot save the results to %1 (%2)").arg(resultsFile_, added.problem));
+    else if (added.record && ending == Ending::Won)
+        windows.MainForm.showRecord(secondsLeft);
+    if (resultsDialog_ && resultsDialog_->isVisible())
+        resultsDialog_->showResults(keptResults(), resultsTableKey(kFullTime));
+}
+
+Results Program::keptResults() {
+    ReadResults read = readResults(resultsFile_);
+    if (!read.problem.isEmpty())
+        tellResultsProblem(
+            QStringLiteral("the results in %1 cannot be read (%2); starting them anew")
+                .arg(resultsFile_, read.problem));
+    return std::move(read.results);
+}
+
+void Program::showResults() {
+    if (!resultsDialog_) {
+        ui::TMainForm& form = windows.MainForm;
+        resultsDialog_ = std::make_unique<ui::TResultsDialog>(&form);
+        // At the size the game is shown at, as the other dialogs.
+        resultsDialog_->setScaleSource([&form] { return form.viewScale(); });
+        QObject::connect(&form, &ui::TMainForm::viewChanged, resultsDialog_.get(), [this] {
+            if (resultsDialog_->isVisible())
+                resultsDialog_->followScale();
+        });
+        QObject::connect(resultsDialog_.get(), &ui::TResultsDialog::clearConfirmed,
+                         resultsDialog_.get(), [this] {
+                             if (const QString problem = clearResults(resultsFile_);
+                                 !problem.isEmpty())
+                                 tellResultsProblem(QStringLiteral("cannot clear the results in "
+                                                                   "%1 (%2)")
+                                                        .arg(resultsFile_, problem));
+                             resultsDialog_->showResults(keptResults(), resultsTableKey(kFullTime));
+                         });
+    }
+    resultsDialog_->showResults(keptResults(), resultsTableKey(kFullTime));
+    resultsDialog_->present();
 }
 
 void Program::save() {

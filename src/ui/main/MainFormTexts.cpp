@@ -29,6 +29,7 @@ const Caption kCaptions[] = {
     {"Glosnosc1", QT_TRANSLATE_NOOP("Menu", "&Głośność")},
     {"DzwiekiOrientacyjne", QT_TRANSLATE_NOOP("Menu", "Dźwięki &orientacyjne")},
     {"SygnalCelu", QT_TRANSLATE_NOOP("Menu", "Sygnał &celu")},
+    {"Wyniki1", QT_TRANSLATE_NOOP("Menu", "&Wyniki")},
     {"Zakocz2", QT_TRANSLATE_NOOP("Menu", "&Zakończ")},
     {"Widok1", QT_TRANSLATE_NOOP("Menu", "&Widok")},
     {"WidokNajwiekszy", QT_TRANSLATE_NOOP("Menu", "Najwię&kszy")},

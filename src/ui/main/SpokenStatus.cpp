@@ -101,6 +101,7 @@ void SpokenStatus::showChanges(const GameState& before, const GameState& now) {
     said = joined(said, revealedSaid(before, now));
     said = joined(said, wallSaid(before, now));
     said = joined(said, countdownSaid(before, now));
+    said = joined(said, std::exchange(after_, QString()));
     cause_ = Cause::Other;
     key_ = 0;
     if (!said.isEmpty())

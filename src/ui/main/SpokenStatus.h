@@ -37,6 +37,8 @@ public:
         key_ = key;
     }
     void showChanges(const GameState& before, const GameState& now);
+    // Said after all the next showChanges() says, in the same utterance.
+    void sayAfterNext(const QString& text) { after_ = text; }
 
     // Answers a key that asks for something; false for any other key.
     bool answer(int virtualKey, const GameState& state);
@@ -59,6 +61,7 @@ private:
     QString lastRemark_; // the remark said last, until a step makes none
     bool bumped_ = false;
     bool won_ = false;
+    QString after_;
     Announcer* announcer_;
     std::vector<ThingMarker*> markers_;
 };
