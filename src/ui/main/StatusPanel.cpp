@@ -21,7 +21,8 @@ QRect focusMarkOf(const QRect& label) {
 }
 
 // Between the remark and the record after it.
-constexpr int kRecordGap = 12;
+constexpr int kRecordGap = 8;
+constexpr int kRecordPadding = 4;
 
 QColor colourOf(StartColour c, const QPalette& palette) {
     switch (c) {
@@ -149,15 +150,20 @@ StatusPanel::StatusPanel(const GameState& state, PictureStore& pictures, QWidget
     labelTekst_->setAttribute(Qt::WA_TransparentForMouseEvents);
     labelTekst_->move(kLabelTekstPlace);
 
-    // The record is the program's own addition: a colour of its own after
-    // the game's remark.
+    // The record is the program's own addition, after the game's remark: yellow
+    // on black, over the slots that a long remark runs under, so that it
+    // reads whole.
     record_ = new QLabel(this);
     record_->setObjectName(QStringLiteral("LabelRekord"));
     record_->setFont(labelTekst_->font());
     QPalette yellow = record_->palette();
     yellow.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    yellow.setColor(QPalette::Window, Qt::black);
     record_->setPalette(yellow);
     record_->setForegroundRole(QPalette::WindowText);
+    record_->setBackgroundRole(QPalette::Window);
+    record_->setAutoFillBackground(true);
+    record_->setAlignment(Qt::AlignCenter);
     record_->setTextFormat(Qt::PlainText);
     record_->setFocusPolicy(Qt::NoFocus);
     record_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -176,6 +182,7 @@ StatusPanel::StatusPanel(const GameState& state, PictureStore& pictures, QWidget
     progressBar1_->setFocusPolicy(Qt::NoFocus);
     progressBar1_->setAttribute(Qt::WA_TransparentForMouseEvents);
     progressBar1_->setAccessibleName(tr("Czas"));
+    record_->raise();
 }
 
 void StatusPanel::changeEvent(QEvent* event) {
@@ -210,14 +217,15 @@ void StatusPanel::showRecord(int secondsLeft) {
     const QString text = recordText(secondsLeft);
     record_->setText(text);
     record_->setAccessibleName(text);
-    record_->resize(record_->fontMetrics().horizontalAdvance(text), kLabelTekstHeight);
+    record_->resize(record_->fontMetrics().horizontalAdvance(text) + 2 * kRecordPadding,
+                    kLabelTekstHeight + 2);
     placeRecord();
     record_->setVisible(state_.isShown(Obj::ImageKoniec));
 }
 
 void StatusPanel::placeRecord() {
     if (record_ != nullptr)
-        record_->move(labelTekst_->x() + labelTekst_->width() + kRecordGap, labelTekst_->y());
+        record_->move(labelTekst_->x() + labelTekst_->width() + kRecordGap, labelTekst_->y() - 1);
 }
 
 void StatusPanel::showChanges(const GameState& before, const GameState& now) {
