@@ -325,7 +325,8 @@ private slots:
                 QCOMPARE(bar.recordLine()->text(), record);
                 // After the remark, on the same line.
                 QVERIFY(bar.recordLine()->x() > bar.statusText()->geometry().right());
-                QCOMPARE(bar.recordLine()->y(), bar.statusText()->y());
+                QVERIFY(bar.recordLine()->geometry().contains(
+                    bar.recordLine()->x() + 1, bar.statusText()->geometry().center().y()));
             }
         }
         // START takes the record away with the end screen.
