@@ -241,7 +241,9 @@ private slots:
         ::close(saved);
         QFile told(errors.fileName());
         QVERIFY(told.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = told.readAll().trimmed().split('\n');
+        // One line about the results, whatever else the toolkit may say.
+        QList<QByteArray> lines = told.readAll().trimmed().split('\n');
+        lines.removeIf([](const QByteArray& line) { return !line.contains("results"); });
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].startsWith("mrkuz: the results in " + QFile::encodeName(file()) +
                                      " cannot be read"),

@@ -41,8 +41,6 @@ void TResultsDialog::showResults(const Results& results, const QString& current)
     results_ = results;
     current_ = current;
     layOutAgain();
-    if (const QString description = readOut(); accessibleDescription() != description)
-        setAccessibleDescription(description);
 }
 
 QString TResultsDialog::tableTitle(const QString& key) const {
@@ -117,6 +115,9 @@ void TResultsDialog::showTexts() {
     ok_->setGeometry(QRect(QPoint(width - kMargin - kButton.width(), y), kButton));
     clear_->setGeometry(QRect(QPoint(ok_->x() - 8 - kButton.width(), y), kButton));
     setFixedSize(width, y + kButton.height() + kMargin);
+    // Read in the language chosen now.
+    if (const QString description = readOut(); accessibleDescription() != description)
+        setAccessibleDescription(description);
 }
 
 QString TResultsDialog::readOut() const {
