@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "IdleWork.h"
+#include "KeptFile.h"
 #include "Language.h"
 #include "OpeningView.h"
 #include "ProgramPages.h"
@@ -177,6 +178,14 @@ void Program::keepSettings(const Options& options, Settings kept, const QString&
     // The results lie beside the settings; a game still going on as the
     // program ends is left unfinished.
     resultsFile_ = mrkuz::resultsFile(file);
+    // Read once now: a damaged file is told of at the start, and what reading
+    // and cleaning up first sets up in the toolkit is set up while no other
+    // thread can hold the loader (a sound library that never finishes
+    // loading would otherwise hang the last save as the game closes).
+    if (!resultsFile_.isEmpty()) {
+        removeStaleScratchFiles(resultsFile_);
+        keptResults();
+    }
     form.offerResults([this] { showResults(); });
     QObject::connect(&form, &ui::TMainForm::gameEnded, &form,
                      [this](Ending ending, int secondsLeft) { keepResult(ending, secondsLeft); });

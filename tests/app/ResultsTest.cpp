@@ -227,13 +227,13 @@ private slots:
 
     void aDamagedFileIsToldOfOnceAndTheGameGoesOn() {
         writeFile(file(), "not a results file");
-        Program p;
-        p.keepSettings({}, settings());
         QTemporaryFile errors;
         QVERIFY(errors.open());
         std::fflush(stderr);
         const int saved = ::dup(2);
         ::dup2(errors.handle(), 2);
+        Program p;
+        p.keepSettings({}, settings());
         p.windows.MainForm.findChild<QAction*>(QStringLiteral("Wyniki1"))->trigger();
         win(p, 250, false);
         std::fflush(stderr);
