@@ -389,6 +389,10 @@
         <source>&amp;Bez limitu</source>
         <translation>&amp;No limit</translation>
     </message>
+    <message>
+        <source>&amp;Wyniki</source>
+        <translation>&amp;Results</translation>
+    </message>
 </context>
 <context>
     <name>Remark</name>
@@ -802,6 +806,14 @@
         <source>czytnik ekranu: co dalej i jak tam dojść</source>
         <translation>screen reader: what to do next and the way there</translation>
     </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>wyniki</source>
+        <translation>the results</translation>
+    </message>
 </context>
 <context>
     <name>mrkuz::ui::KeysDialog</name>
@@ -849,6 +861,10 @@
     <message>
         <source>Czas</source>
         <translation>Time</translation>
+    </message>
+    <message>
+        <source>Nowy rekord: %1 s w zapasie</source>
+        <translation>New record: %1 s to spare</translation>
     </message>
 </context>
 <context>
@@ -933,6 +949,73 @@
     <message>
         <source>tel. 000 000 000</source>
         <translation>phone 000 000 000</translation>
+    </message>
+</context>
+<context>
+    <name>mrkuz::ui::TResultsDialog</name>
+    <message>
+        <source>Czas gry: bez limitu</source>
+        <translation>Game time: no limit</translation>
+    </message>
+    <message>
+        <source>Czas gry: %1 s</source>
+        <translation>Game time: %1 s</translation>
+    </message>
+    <message>
+        <source>%1 s w zapasie, %2</source>
+        <translation>%1 s to spare, %2</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Najlepszy czas</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>Wygrane</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Bomba</source>
+        <translation>The bomb</translation>
+    </message>
+    <message>
+        <source>Spóźnienia</source>
+        <translation>Late</translation>
+    </message>
+    <message>
+        <source>Nieukończone</source>
+        <translation>Unfinished</translation>
+    </message>
+    <message>
+        <source>Ostatnie wygrane</source>
+        <translation>Last wins</translation>
+    </message>
+    <message>
+        <source>Wyniki</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Wyczyść wyniki</source>
+        <translation>Clear results</translation>
+    </message>
+    <message>
+        <source>Brak wyników</source>
+        <translation>No results yet</translation>
+    </message>
+    <message>
+        <source>Wyczyścić wszystkie wyniki?</source>
+        <translation>Clear all the results?</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

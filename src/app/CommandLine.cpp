@@ -1,6 +1,9 @@
 #include "CommandLine.h"
 
+#include "Game.h"
 #include "Quoted.h"
+#include "Results.h"
+#include "Settings.h"
 #include "TimeLimits.h"
 #include "ViewSizes.h"
 #include "WindowKeys.h"
@@ -16,7 +19,7 @@ namespace {
 const QString kUsage =
     QStringLiteral("Usage: mrkuz [--help] [--version] [--size PERCENT] [--fullscreen] [--mute]\n"
                    "             [--lang pl|en] [--time 300|450|600|none] [--audio-guide]\n"
-                   "             [--new-window]\n");
+                   "             [--new-window] [--results]\n");
 
 const QString kHelp =
     QStringLiteral("Mr Kuz: get Mr Kuz ready for work and out of the house in time.\n"
@@ -38,7 +41,9 @@ const QString kHelp =
                    "                        see the screen)\n"
                    "      --new-window      start another game even when one is running on this\n"
                    "                        display (without it, the running game's window is\n"
-                   "                        brought forward instead)\n");
+                   "                        brought forward instead)\n"
+                   "      --results         show the kept results (the best time, the endings\n"
+                   "                        counted, the last wins) and exit\n");
 
 // The options, each with its short form (none: '\0') and whether it takes a
 // value.
@@ -51,6 +56,7 @@ constexpr Option kOptions[] = {
     {'h', "help", false},         {'v', "version", false},     {'s', "size", true},
     {'f', "fullscreen", false},   {'\0', "mute", false},       {'\0', "lang", true},
     {'\0', "audio-guide", false}, {'\0', "new-window", false}, {'t', "time", true},
+    {'\0', "results", false},
 };
 
 CommandLine failure(const QString& why) {
@@ -125,7 +131,7 @@ bool isLanguageCode(const QString& code) {
 
 CommandLine parseCommandLine(const QStringList& arguments) {
     CommandLine result;
-    bool help = false, version = false;
+    bool help = false, version = false, results = false;
     const auto take = [&](const Option& option, const QString& value,
                           const QString& written) -> std::optional<CommandLine> {
         const QString name = QLatin1String(option.longName);
@@ -133,6 +139,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             help = true;
         else if (name == QLatin1String("version"))
             version = true;
+        else if (name == QLatin1String("results"))
+            results = true;
         else if (name == QLatin1String("fullscreen"))
             result.options.fullScreen = true;
         else if (name == QLatin1String("mute"))
@@ -231,6 +239,17 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result = {};
         result.run = false;
         result.output = QStringLiteral("mrkuz " MRKUZ_VERSION "\n");
+        return result;
+    }
+    if (results) {
+        const QString file = resultsFile(settingsFile());
+        const ReadResults read = readResults(file);
+        result = {};
+        result.run = false;
+        result.output = resultsReport(read.results, resultsTableOfLimit(loadSettings().timeLimit));
+        if (!read.problem.isEmpty())
+            result.error = QStringLiteral("mrkuz: the results in %1 cannot be read (%2)\n")
+                               .arg(file, read.problem);
         return result;
     }
     return result;

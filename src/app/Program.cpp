@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "IdleWork.h"
+#include "KeptFile.h"
 #include "Language.h"
 #include "OpeningView.h"
 #include "ProgramPages.h"
@@ -201,6 +202,86 @@ void Program::keepSettings(const Options& options, Settings kept, const QString&
     };
     QObject::connect(&form, &ui::TMainForm::placeChanged, &form, keepPlace);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &form, keepPlace);
+
+    // The results lie beside the settings; a game still going on as the
+    // program ends is left unfinished.
+    resultsFile_ = mrkuz::resultsFile(file);
+    // Read once now: a damaged file is told of at the start, and what reading
+    // and cleaning up first sets up in the toolkit is set up while no other
+    // thread can hold the loader (a sound library that never finishes
+    // loading would otherwise hang the last save as the game closes).
+    if (!resultsFile_.isEmpty()) {
+        removeStaleScratchFiles(resultsFile_);
+        keptResults();
+    }
+    form.offerResults([this] { showResults(); });
+    QObject::connect(&form, &ui::TMainForm::gameEnded, &form,
+                     [this](Ending ending, int secondsLeft) { keepResult(ending, secondsLeft); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &form,
+                     [this] { windows.MainForm.leaveGame(); });
+}
+
+void Program::tellResultsProblem(const QString& line) {
+    if (resultsTold_.contains(line))
+        return;
+    resultsTold_ << line;
+    std::fprintf(stderr, "mrkuz: %s\n", qPrintable(line));
+}
+
+void Program::keepResult(Ending ending, int secondsLeft) {
+    if (resultsFile_.isEmpty())
+        return;
+    // Each time limit has a table of its own, and its times are the real
+    // seconds left; with no limit there is no time left to beat.
+    const int limit = windows.MainForm.timeLimit();
+    const bool timed = limit != kNoTimeLimit;
+    const int left = timed ? realSecondsOf(secondsLeft, limit) : 0;
+    const AddedResult added = addResult({resultsTableOfLimit(limit), ending, left}, resultsFile_);
+    if (!added.readProblem.isEmpty())
+        tellResultsProblem(
+            QStringLiteral("the results in %1 cannot be read (%2); starting them anew")
+                .arg(resultsFile_, added.readProblem));
+    if (!added.problem.isEmpty())
+        tellResultsProblem(
+            QStringLiteral("cannot save the results to %1 (%2)").arg(resultsFile_, added.problem));
+    else if (added.record && ending == Ending::Won && timed)
+        windows.MainForm.showRecord(left);
+    if (resultsDialog_ && resultsDialog_->isVisible())
+        resultsDialog_->showResults(keptResults(), resultsTableOfLimit(limit));
+}
+
+Results Program::keptResults() {
+    ReadResults read = readResults(resultsFile_);
+    if (!read.problem.isEmpty())
+        tellResultsProblem(
+            QStringLiteral("the results in %1 cannot be read (%2); starting them anew")
+                .arg(resultsFile_, read.problem));
+    return std::move(read.results);
+}
+
+void Program::showResults() {
+    if (!resultsDialog_) {
+        ui::TMainForm& form = windows.MainForm;
+        resultsDialog_ = std::make_unique<ui::TResultsDialog>(&form);
+        // At the size the game is shown at, as the other dialogs.
+        resultsDialog_->setScaleSource([&form] { return form.viewScale(); });
+        QObject::connect(&form, &ui::TMainForm::viewChanged, resultsDialog_.get(), [this] {
+            if (resultsDialog_->isVisible())
+                resultsDialog_->followScale();
+        });
+        QObject::connect(resultsDialog_.get(), &ui::TResultsDialog::clearConfirmed,
+                         resultsDialog_.get(), [this] {
+                             if (const QString problem = clearResults(resultsFile_);
+                                 !problem.isEmpty())
+                                 tellResultsProblem(QStringLiteral("cannot clear the results in "
+                                                                   "%1 (%2)")
+                                                        .arg(resultsFile_, problem));
+                             resultsDialog_->showResults(
+                                 keptResults(), resultsTableOfLimit(windows.MainForm.timeLimit()));
+                         });
+    }
+    resultsDialog_->showResults(keptResults(), resultsTableOfLimit(windows.MainForm.timeLimit()));
+    resultsDialog_->present();
 }
 
 void Program::save() {

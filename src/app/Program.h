@@ -5,6 +5,8 @@
 #include "ErrorBox.h"
 #include "GameWindows.h"
 #include "Gamepad.h"
+#include "Results.h"
+#include "ResultsDialog.h"
 #include "SdlCuePlayer.h"
 #include "Settings.h"
 
@@ -52,6 +54,11 @@ struct Program {
     input::Gamepad gamepad;
     Settings settings;
 
+    // The kept results: empty when the program keeps none.
+    const QString& resultsFile() const { return resultsFile_; }
+    // "Wyniki", once it has been opened.
+    ui::TResultsDialog* resultsDialog() const { return resultsDialog_.get(); }
+
 private:
     // Takes the player's new choice of one setting, to be saved.
     template <class T> void change(Setting which, T Settings::*member, T value) {
@@ -65,6 +72,13 @@ private:
     // once on the standard error; they are kept and written by the next
     // save, as the game closes at the latest.
     void save();
+    // Adds the game that has just ended to the kept results, and shows a new
+    // record on the end screen.
+    void keepResult(Ending ending, int secondsLeft);
+    void showResults();
+    // The results read now; a file that cannot be read is told of once.
+    Results keptResults();
+    void tellResultsProblem(const QString& line);
 
     QString settingsFile_;
     ChangedSettings unsaved_;  // changed here and not yet in the file
@@ -72,6 +86,9 @@ private:
     bool guideLoaded_ = false;
     std::optional<int> askedTooLarge_; // the size --size asked for, too large for the screen
     std::unique_ptr<QObject> firstInput_;
+    QString resultsFile_;
+    QStringList resultsTold_; // what has been told of the results file
+    std::unique_ptr<ui::TResultsDialog> resultsDialog_;
 };
 
 } // namespace mrkuz

@@ -128,8 +128,14 @@ def play(until_door):
 
 if mode == "win":
     play(until_door=False)
-    if hear(0, lambda t: "Wygrałeś" in t, 5) is None:
+    won = hear(0, lambda t: "Wygrałeś" in t, 5)
+    if won is None:
         give_up("the win was not said")
+    # The first win is a record, said after the ending in the same breath.
+    record = re.search(r"Wygrałeś!.*Nowy rekord: (\d+) s w zapasie$", won)
+    if record is None:
+        give_up("the new record was not said after the win: " + won)
+    print("said: " + won)
     # Once it is won T says so, not a time that means nothing any more.
     mark = len(spoken())
     press("t")
@@ -139,6 +145,14 @@ if mode == "win":
     print("won with " + left)
     if int(re.search(r"\d+", left).group()) < 60:
         give_up("won with less than a minute to spare")
+    # "Wyniki" (Ctrl+R) is read whole: the record is its best time.
+    mark = len(spoken())
+    press("ctrl+r")
+    best = "Najlepszy czas: %s s w zapasie" % record.group(1)
+    results = hear(mark, lambda t: best in t and "Wygrane: 1" in t)
+    if results is None:
+        give_up("Wyniki was not read with the best time and the win")
+    print("results read: " + results)
 elif mode == "bomb":
     play(until_door=True)
     # Along the hall past the door, step by step, until the bomb is named.

@@ -104,6 +104,12 @@ mark=$(lines)
 /usr/bin/python3 "$here/choose-menu-item.py" "Klawisze" || fail "the list of keys could not be opened"
 heard_text "$mark" 'C: czytnik ekranu: co dalej i jak tam dojść' || fail "the list of keys was not read"
 press Escape 1
+mark=$(lines)
+/usr/bin/python3 "$here/choose-menu-item.py" "Wyniki" || fail "the results could not be opened"
+heard "$mark" 'Wyniki dialog' || fail "the results dialog was not named"
+heard_text "$mark" 'Brak wyników' ||
+    fail "the results were not read whole"
+press Escape 1
 xdotool windowfocus --sync "$win"
 heard "$mark" 'Mr Kuz frame' || fail "the main window did not get the focus back"
 

@@ -22,8 +22,41 @@ run --help
 [[ $out == *"Usage: mrkuz"* && $out == *"--size PERCENT"* && $out == *"--fullscreen"* &&
     $out == *"--mute"* ]] || fail "--help does not list the options: $out"
 [[ -z $err ]] || fail "--help wrote to stderr: $err"
+[[ $out == *"--results"* && $out == *"Ctrl+R"* ]] || fail "--help does not list --results: $out"
 [[ $out == *"Ctrl+N, F2"*START* && $out == *"F11"* && $out == *"Escape"* ]] ||
     fail "--help does not list the keys: $out"
+
+# --results: the kept results as they lie beside the settings, or none yet;
+# a damaged file gives none and one line, and every time exit 0.
+run --results
+[[ $rc == 0 && $out == "No results yet." && -z $err ]] ||
+    fail "--results without a file: rc $rc, '$out', '$err'"
+[[ ! -e $XDG_CONFIG_HOME/mrkuz/results.json ]] || fail "--results wrote a results file"
+mkdir -p "$XDG_CONFIG_HOME/mrkuz"
+cat >"$XDG_CONFIG_HOME/mrkuz/results.json" <<'JSON'
+{"format": 1, "tables": {"300": {"won": 2, "bomb": 1, "late": 3, "unfinished": 4,
+  "best": {"left": 87, "date": "2026-03-14T09:30:00"},
+  "lastWins": [{"left": 60, "date": "2026-03-15T18:05:00"},
+               {"left": 87, "date": "2026-03-14T09:30:00"}]}}}
+JSON
+run --results
+expected="Results, 300 seconds:
+  Best time:   87 s left, 2026-03-14 09:30
+  Won:         2
+  The bomb:    1
+  Late:        3
+  Unfinished:  4
+  Last wins:
+    60 s left, 2026-03-15 18:05
+    87 s left, 2026-03-14 09:30"
+[[ $rc == 0 && -z $err ]] || fail "--results exits with $rc: $err"
+[[ $out == "$expected" ]] || fail "--results prints '$out'"
+echo '{"format": 1, "tables": {"300": {"won": "many"' >"$XDG_CONFIG_HOME/mrkuz/results.json"
+run --results
+[[ $rc == 0 && $out == "No results yet." ]] || fail "--results on a damaged file: rc $rc, '$out'"
+[[ $err == "mrkuz: the results in $XDG_CONFIG_HOME/mrkuz/results.json cannot be read"* &&
+    $(wc -l <"$work/err") == 1 ]] || fail "--results on a damaged file says '$err'"
+rm -r "$XDG_CONFIG_HOME"
 
 run --version
 [[ $rc == 0 ]] || fail "--version exits with $rc"

@@ -154,6 +154,8 @@ void TFixedDialog::rememberLayout() {
     for (TPanel* panel : findChildren<TPanel*>(Qt::FindDirectChildrenOnly))
         controls << panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* control : controls) {
+        if (control->isWindow()) // a message box of the dialog's own
+            continue;
         LaidOut laidOut{control,
                         control->geometry(),
                         control->minimumSize(),
@@ -283,16 +285,17 @@ void TFixedDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFixedDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        // The texts are laid out at 100 %, as the dialog was made, and the
-        // dialog then takes its scale again from that layout.
-        const qreal scale = scale_;
-        setViewScale(1.0);
-        layout_.clear();
-        showTexts();
-        setViewScale(scale);
-    }
+    if (event->type() == QEvent::LanguageChange)
+        layOutAgain();
     QDialog::changeEvent(event);
+}
+
+void TFixedDialog::layOutAgain() {
+    const qreal scale = scale_;
+    setViewScale(1.0);
+    layout_.clear();
+    showTexts();
+    setViewScale(scale);
 }
 
 qreal TFixedDialog::pictureRatio() const {

@@ -70,6 +70,9 @@ protected:
     // Puts the dialog's texts in the language chosen now; the dialogs call it
     // as they are made, and again whenever the player chooses a language.
     virtual void showTexts() {}
+    // Lays the dialog out anew (showTexts()) at 100 %, as it was made, and
+    // then takes its scale again from that layout.
+    void layOutAgain();
 
     // The device pixel ratio of the dialog's screen.
     qreal pictureRatio() const;

@@ -232,25 +232,38 @@ void TMainForm::setDialogs(std::function<void()> showDescription, std::function<
 // the clock.
 void TMainForm::showChange(const GameState& before, const GameState& now, const Event* cause) {
     int stepKey = 0;
+    auto watched = EndingWatch::Cause::Other;
     if (cause)
-        std::visit(
-            Overloaded{
-                [&](const event::KeyDown& k) {
-                    if (std::find(key::kGameKeys.begin(), key::kGameKeys.end(), k.key) !=
-                        key::kGameKeys.end()) {
-                        spoken_->expect(SpokenStatus::Cause::Step, k.key);
-                        stepKey = k.key;
-                    }
-                },
-                [&](const event::Use&) {
-                    spoken_->expect(SpokenStatus::Cause::Step, key::kSpace);
-                    stepKey = key::kSpace;
-                },
-                [&](const event::Start&) { spoken_->expect(SpokenStatus::Cause::Start); },
-                [&](const event::ClockTick&) { spoken_->expect(SpokenStatus::Cause::Clock); },
-                [](const auto&) {},
-            },
-            *cause);
+        std::visit(Overloaded{
+                       [&](const event::KeyDown& k) {
+                           if (std::find(key::kGameKeys.begin(), key::kGameKeys.end(), k.key) !=
+                               key::kGameKeys.end()) {
+                               spoken_->expect(SpokenStatus::Cause::Step, k.key);
+                               stepKey = k.key;
+                               watched = EndingWatch::Cause::Step;
+                           }
+                       },
+                       [&](const event::Use&) {
+                           spoken_->expect(SpokenStatus::Cause::Step, key::kSpace);
+                           stepKey = key::kSpace;
+                           watched = EndingWatch::Cause::Step;
+                       },
+                       [&](const event::Start&) {
+                           spoken_->expect(SpokenStatus::Cause::Start);
+                           watched = EndingWatch::Cause::Start;
+                       },
+                       [&](const event::ClockTick&) {
+                           spoken_->expect(SpokenStatus::Cause::Clock);
+                           watched = EndingWatch::Cause::Clock;
+                       },
+                       [](const auto&) {},
+                   },
+                   *cause);
+    if (const auto ending = endings_.showChange(before, now, watched)) {
+        showingChange_ = true;
+        emit gameEnded(*ending, now.timeLeft);
+        showingChange_ = false;
+    }
     scene_->showChanges(before, now);
     panel1_->showChanges(before, now);
     spoken_->showChanges(before, now);
@@ -286,6 +299,37 @@ void TMainForm::showKeys() {
     keysDialog_->show();
     keysDialog_->raise();
     keysDialog_->activateWindow();
+}
+
+void TMainForm::offerResults(std::function<void()> show) {
+    if (!results_) {
+        results_ = new QAction(this);
+        results_->setObjectName(QStringLiteral("Wyniki1"));
+        results_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+        gra1_->insertAction(findChild<QAction*>(QStringLiteral("Zakocz1")), results_);
+        addAction(results_); // the key works with the menu bar hidden too
+        connect(results_, &QAction::triggered, this, [this] {
+            if (showResults_)
+                showResults_();
+        });
+        showCaptions();
+    }
+    showResults_ = std::move(show);
+}
+
+void TMainForm::leaveGame() {
+    if (const auto ending = endings_.leave())
+        emit gameEnded(*ending, session_.shown().timeLeft);
+}
+
+void TMainForm::showRecord(int secondsLeft) {
+    panel1_->showRecord(secondsLeft);
+    const QString said = StatusPanel::recordText(secondsLeft);
+    // After the ending's own words, in the same utterance.
+    if (showingChange_)
+        spoken_->sayAfterNext(said);
+    else
+        tell(said);
 }
 
 void TMainForm::Oprogramie1Click() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EndingWatch.h"
 #include "Event.h"
 #include "GameSession.h"
 #include "Language.h"
@@ -80,6 +81,16 @@ public:
     // "Klawisze": the keys of the window.
     void showKeys();
 
+    // Offers "Wyniki" in the Gra menu (Ctrl+R), which calls `show`. Only a
+    // program that keeps the results offers them.
+    void offerResults(std::function<void()> show);
+    // The program ends: a game begun and not ended is said to be left
+    // unfinished (gameEnded()).
+    void leaveGame();
+    // Shows and says the new record of the game that has just been won, after
+    // its own remark and ending; called from a slot of gameEnded().
+    void showRecord(int secondsLeft);
+
     // The size the game is shown at, in percent of its own (one of
     // kStepPercents, or kLargestView for the largest window that fits the
     // screen's free area), and whether it fills the screen instead. The
@@ -153,6 +164,9 @@ signals:
     // percent, it shows the game at (below 100 % on a screen too small for
     // the game itself). Said once.
     void openedAt(int shown);
+    // A game has ended (`secondsLeft` on the clock), or was left unfinished.
+    // Said before the change that ended it is shown.
+    void gameEnded(mrkuz::Ending ending, int secondsLeft);
 
 protected:
     bool event(QEvent* event) override;
@@ -223,6 +237,10 @@ private:
     QActionGroup* timeLimits_ = nullptr;
     std::function<void()> showDescription_;
     std::function<void()> showAbout_;
+    std::function<void()> showResults_;
+    EndingWatch endings_;
+    bool showingChange_ = false;
+    QAction* results_ = nullptr;
 
     QWidget* client_ = nullptr;
     ClientView* view_ = nullptr;

@@ -34,6 +34,7 @@ const Caption kCaptions[] = {
     {"Czas450", QT_TRANSLATE_NOOP("Menu", "&7,5 minuty")},
     {"Czas600", QT_TRANSLATE_NOOP("Menu", "&10 minut")},
     {"CzasBezLimitu", QT_TRANSLATE_NOOP("Menu", "&Bez limitu")},
+    {"Wyniki1", QT_TRANSLATE_NOOP("Menu", "&Wyniki")},
     {"Zakocz2", QT_TRANSLATE_NOOP("Menu", "&Zakończ")},
     {"Widok1", QT_TRANSLATE_NOOP("Menu", "&Widok")},
     {"WidokNajwiekszy", QT_TRANSLATE_NOOP("Menu", "Najwię&kszy")},

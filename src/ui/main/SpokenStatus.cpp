@@ -105,6 +105,7 @@ void SpokenStatus::showChanges(const GameState& before, const GameState& now) {
     said = joined(said, countdownSaid(before, now, timeLimit_));
     if (said.isEmpty() && cause_ == Cause::Step)
         said = idleKeySaid(before, now, key_);
+    said = joined(said, std::exchange(after_, QString()));
     cause_ = Cause::Other;
     key_ = 0;
     if (!said.isEmpty())

@@ -38,6 +38,8 @@ public:
         key_ = key;
     }
     void showChanges(const GameState& before, const GameState& now);
+    // Said after all the next showChanges() says, in the same utterance.
+    void sayAfterNext(const QString& text) { after_ = text; }
 
     // Answers a key that asks for something; false for any other key.
     bool answer(int virtualKey, const GameState& state);
@@ -64,6 +66,7 @@ private:
     bool bumped_ = false;
     bool ended_ = false; // by the win or the bomb: the boss after it is no news
     int timeLimit_ = kGamesOwnTimeLimit;
+    QString after_;
     Announcer* announcer_;
     std::vector<ThingMarker*> markers_;
 };

@@ -20,6 +20,10 @@ QRect focusMarkOf(const QRect& label) {
     return label.adjusted(-2, -2, 2, 2);
 }
 
+// Between the remark and the record after it.
+constexpr int kRecordGap = 8;
+constexpr int kRecordPadding = 4;
+
 QColor colourOf(StartColour c, const QPalette& palette) {
     switch (c) {
     case StartColour::Black:
@@ -145,6 +149,25 @@ StatusPanel::StatusPanel(const GameState& state, PictureStore& pictures, QWidget
     labelTekst_->setFocusPolicy(Qt::NoFocus);
     labelTekst_->setAttribute(Qt::WA_TransparentForMouseEvents);
     labelTekst_->move(kLabelTekstPlace);
+
+    // The record is the program's own addition, after the game's remark: yellow
+    // on black, over the slots that a long remark runs under, so that it
+    // reads whole.
+    record_ = new QLabel(this);
+    record_->setObjectName(QStringLiteral("LabelRekord"));
+    record_->setFont(labelTekst_->font());
+    QPalette yellow = record_->palette();
+    yellow.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    yellow.setColor(QPalette::Window, Qt::black);
+    record_->setPalette(yellow);
+    record_->setForegroundRole(QPalette::WindowText);
+    record_->setBackgroundRole(QPalette::Window);
+    record_->setAutoFillBackground(true);
+    record_->setAlignment(Qt::AlignCenter);
+    record_->setTextFormat(Qt::PlainText);
+    record_->setFocusPolicy(Qt::NoFocus);
+    record_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    record_->hide();
     setStatusText(state.statusText);
 
     slotsOverText_ = new SlotsOverText(state, pictures, this);
@@ -159,6 +182,7 @@ StatusPanel::StatusPanel(const GameState& state, PictureStore& pictures, QWidget
     progressBar1_->setFocusPolicy(Qt::NoFocus);
     progressBar1_->setAttribute(Qt::WA_TransparentForMouseEvents);
     progressBar1_->setAccessibleName(tr("Czas"));
+    record_->raise();
 }
 
 void StatusPanel::changeEvent(QEvent* event) {
@@ -167,6 +191,8 @@ void StatusPanel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         setStatusText(state_.statusText);
         progressBar1_->setAccessibleName(tr("Czas"));
+        if (recordSeconds_)
+            showRecord(*recordSeconds_);
     }
     QFrame::changeEvent(event);
 }
@@ -179,11 +205,37 @@ void StatusPanel::setStatusText(const std::string& text) {
     // the status bar's voice (Announcer), since they do not speak a label's
     // new name.
     labelTekst_->setAccessibleName(caption);
+    placeRecord();
+}
+
+QString StatusPanel::recordText(int secondsLeft) {
+    return tr("Nowy rekord: %1 s w zapasie").arg(secondsLeft);
+}
+
+void StatusPanel::showRecord(int secondsLeft) {
+    recordSeconds_ = secondsLeft;
+    const QString text = recordText(secondsLeft);
+    record_->setText(text);
+    record_->setAccessibleName(text);
+    record_->resize(record_->fontMetrics().horizontalAdvance(text) + 2 * kRecordPadding,
+                    kLabelTekstHeight + 2);
+    placeRecord();
+    record_->setVisible(state_.isShown(Obj::ImageKoniec));
+}
+
+void StatusPanel::placeRecord() {
+    if (record_ != nullptr)
+        record_->move(labelTekst_->x() + labelTekst_->width() + kRecordGap, labelTekst_->y() - 1);
 }
 
 void StatusPanel::showChanges(const GameState& before, const GameState& now) {
     if (before.statusText != now.statusText)
         setStatusText(now.statusText);
+    // The record stays with the end screen it was made on.
+    if (recordSeconds_ && !now.isShown(Obj::ImageKoniec)) {
+        recordSeconds_.reset();
+        record_->hide();
+    }
     label1_->setColour(now.startColour);
     belowText_.markChanges(*this, before, now, pictures_);
     aboveText_.markChanges(*slotsOverText_, before, now, pictures_);

@@ -58,8 +58,14 @@ public:
     // What one of the bar's picture controls shows; nothing for another.
     std::optional<ShownControl> shownControl(Obj obj) const;
 
+    // A new record, shown after the remark while the end screen is shown:
+    // "Nowy rekord: 87 s w zapasie".
+    void showRecord(int secondsLeft);
+    static QString recordText(int secondsLeft);
+
     StartLabel* startLabel() const { return label1_; }
     QLabel* statusText() const { return labelTekst_; }
+    QLabel* recordLine() const { return record_; }
     QProgressBar* timeBar() const { return progressBar1_; }
 
 signals:
@@ -76,11 +82,14 @@ protected:
 private:
     class SlotsOverText;
     void setStatusText(const std::string& text);
+    void placeRecord();
 
     const GameState& state_;
     PictureStore& pictures_;
     StartLabel* label1_;
     QLabel* labelTekst_;
+    QLabel* record_ = nullptr;
+    std::optional<int> recordSeconds_;
     SlotsOverText* slotsOverText_;
     TimeBar* progressBar1_;
     ShownViews belowText_;

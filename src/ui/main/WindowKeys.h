@@ -62,6 +62,8 @@ inline constexpr WindowKey kWindowKeys[] = {
      "screen reader: what to do next and the way there"},
     {QT_TRANSLATE_NOOP("WindowKeys", "F1"), QT_TRANSLATE_NOOP("WindowKeys", "opis gry"), "F1",
      "the game's description"},
+    {QT_TRANSLATE_NOOP("WindowKeys", "Ctrl+R"), QT_TRANSLATE_NOOP("WindowKeys", "wyniki"), "Ctrl+R",
+     "the results"},
     {QT_TRANSLATE_NOOP("WindowKeys", "Ctrl+Q"), QT_TRANSLATE_NOOP("WindowKeys", "koniec"), "Ctrl+Q",
      "quit"},
 };
