@@ -19,4 +19,17 @@ for section in NAME SYNOPSIS DESCRIPTION LANGUAGE KEYS "GAME CONTROLLER" FILES; 
     grep -q "^$section\$" <<<"$text" || fail "the page has no $section section"
 done
 grep -q '^ *mrkuz - ' <<<"$text" || fail "the NAME line does not begin with 'mrkuz - '"
+# Every option --help lists is on the page, and the page names none that
+# the program does not take.
+help=$("$build/bin/mrkuz" --help)
+mapfile -t options < <(grep -oE '^ +(-[a-z], )?--[a-z-]+' <<<"$help" | grep -oE -- '--[a-z-]+' | sort -u)
+((${#options[@]} >= 8)) || fail "found only ${#options[@]} options in --help"
+for option in "${options[@]}"; do
+    grep -qe "$option" <<<"$text" || fail "the page does not describe $option"
+done
+mapfile -t described < <(grep -oE -- '(^|[ ,\[])--[a-z][a-z-]+' <<<"$text" | grep -oE -- '--[a-z-]+' | sort -u)
+for option in "${described[@]}"; do
+    printf '%s\n' "${options[@]}" | grep -qx -- "$option" ||
+        fail "the page names $option, which --help does not list"
+done
 echo "manual page mrkuz(6): renders cleanly"

@@ -151,11 +151,12 @@ private slots:
         session->setTimeLimit(450); // from another limit, mid-game
         session->setTimeLimit(limit);
         QCOMPARE(session->timeLimit(), limit);
-        // Within the 5 % a coarse timer may take.
+        // Within what a coarse timer may take (5 %, and again when it is
+        // resumed), well short of the next limit's pace.
         const auto paced = [&] {
             return stepMs == 0 ? !session->clock().isActive()
                                : session->clock().isActive() &&
-                                     session->clock().remainingTime() <= stepMs + stepMs / 20;
+                                     session->clock().remainingTime() <= stepMs + stepMs / 8;
         };
         QVERIFY(paced());
         QVERIFY(stepMs == 0 || session->clock().interval() == stepMs);
