@@ -53,16 +53,17 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# still_picture WINDOW FILE: the X server's picture of WINDOW (an id, or
-# root) into FILE once it holds still: two grabs 0.3 s apart alike. Fails
-# after twenty seconds of change.
+# still_picture WINDOW FILE [GEOMETRY]: the X server's picture of WINDOW (an
+# id, or root) into FILE once it holds still (in its part GEOMETRY, WxH+X+Y,
+# when given): two grabs 0.3 s apart alike. Fails after twenty seconds of
+# change.
 still_picture() {
-    local end=$((SECONDS + 20)) n
+    local end=$((SECONDS + 20)) n part=${3:+[$3]}
     import -window "$1" "$2"
     while :; do
         sleep 0.3 # the pause that tells a still picture from a moving one
         import -window "$1" "$2.again.png"
-        n=$(compare -metric AE "$2" "$2.again.png" null: 2>&1 || true)
+        n=$(compare -metric AE "$2$part" "$2.again.png$part" null: 2>&1 || true)
         if [[ ${n%% *} == 0 ]]; then
             rm -f "$2.again.png"
             return 0
