@@ -49,8 +49,9 @@ same_place() { # the client area in the same place and size twice, 0.2 s apart
     [[ $(geometry) == "$a" ]]
 }
 settled() { within 20 same_place || fail "the window kept moving or changing its size"; }
-# shot NAME: the screen once it holds still.
-shot() { still_picture root "$out/screen-$1.png" || fail "the screen did not hold still for $1"; }
+# shot NAME [GEOMETRY]: the screen once it holds still (in GEOMETRY when
+# given, WxH+X+Y: the moving time bar left out).
+shot() { still_picture root "$out/screen-$1.png" "${2:-}" || fail "the screen did not hold still for $1"; }
 crop() { convert "$out/screen-$1.png" -crop "$2" +repage "$work/$3.png"; }
 differ() { # A B: whether two crops differ
     local n
@@ -61,7 +62,7 @@ alike() { ! differ "$@"; } # A B
 # seen SHOT GEOMETRY CROP TEST REFERENCE: shots SHOT until its CROP at
 # GEOMETRY passes TEST (differ or alike) against the crop REFERENCE, for at
 # most ten seconds.
-seen_once() { shot "$1" && crop "$1" "$2" "$3" && "$4" "$5" "$3"; }
+seen_once() { import -window root "$out/screen-$1.png" && crop "$1" "$2" "$3" && "$4" "$5" "$3"; }
 seen() { within 10 seen_once "$@"; }
 press() { for ((i = 0; i < $2; i++)); do xdotool key --delay 15 "$1"; done; }
 
@@ -95,7 +96,7 @@ scene="1118x729+$x+$((y + bar))"
 # Where six steps from the start take the hero, and the start leaves nothing.
 walked="90x120+$((x + 185))+$((y + bar + 597))"
 xdotool key ctrl+n # the scene as START leaves it
-shot start150
+shot start150 "$scene"
 crop start150 "$scene" scene0
 crop start150 "$status" status0
 crop start150 "$walked" walked0
@@ -127,7 +128,7 @@ xdotool key F11
 settled
 read -r _ _ w h < <(geometry)
 [[ "$w $h" == "$screen_w $screen_h" ]] || fail "full screen is $w x $h"
-shot full
+shot full "120x24+0+0"
 crop full "120x24+0+0" corner
 [[ $(convert "$work/corner.png" -format '%[fx:maxima.r+maxima.g+maxima.b]' info:) == 0 ]] ||
     fail "full screen shows a menu bar (the top left corner is not the black border)"
@@ -136,7 +137,7 @@ left=$(((screen_w - game_w) / 2))
 full_walked=$(awk -v w=$screen_w -v h=$screen_h -v left=$left 'BEGIN { s = w / 745; t = h / 526; s = s < t ? s : t
     printf "%dx%d+%d+%d", 60 * s, 80 * s, left + 123 * s, 398 * s }')
 xdotool key ctrl+n
-shot full-start
+shot full-start "$full_walked"
 crop full-start "$full_walked" fscene0
 press Right 6
 xdotool key Tab Return
