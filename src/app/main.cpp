@@ -132,6 +132,14 @@ int main(int argc, char** argv) {
             [&program](const QByteArray& token) { program.windows.MainForm.bringForward(token); });
         status = QApplication::exec();
     }
+    // Qt 6.4's Wayland client can hang for good taking its display down (its
+    // event thread and this one each wait for the other to read). All the
+    // game keeps is written by now: on Wayland the toolkit is left as it is.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        mrkuz::QuitSignals::endAsSignalled();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     app.reset();
     mrkuz::QuitSignals::endAsSignalled();
     return status;

@@ -121,8 +121,8 @@ def play(until_door):
             walk(how)
             if how.endswith("potem Spacja"):
                 space_on_arrival(what, mark)
-        # Let the window catch up with the last key before asking again.
-        time.sleep(0.3)
+        # The game takes its keys in order: C, pressed next, is answered
+        # from where these keys have left the hero.
     give_up("the game did not end after 80 goals")
 
 

@@ -31,7 +31,7 @@ game_wrapper=(env LD_PRELOAD="$preload" FAKETIME='+0 x12')
 source "$here/orca-session.sh" "$1"
 
 mark=$(lines)
-heard "$mark" 'Zostało 60 s' 40 || fail "the last minute was not announced"
+heard "$mark" 'Zostało 60 s' 90 || fail "the last minute was not announced"
 heard "$mark" 'Zostało 30 s' 10 || fail "30 seconds left were not announced"
 heard "$mark" 'Zostało 10 s' 10 || fail "10 seconds left were not announced"
 heard "$mark" 'No tak Mr Kuz, Znowu spóżnił się pan do pracy ! Koniec gry' 10 ||

@@ -30,6 +30,7 @@ if [[ -z ${MRKUZ_ORCA_INNER:-} ]]; then
 fi
 
 work=$(mktemp -d)
+source "$here/../support/waits.sh"
 # threads PID: what each thread of a process is doing (its name, state and
 # the kernel function it waits in), and where, when gdb is at hand.
 threads() {
@@ -46,11 +47,10 @@ threads() {
 # One that does not end within 10 s of being told to is shown and killed:
 # the test fails rather than waiting for good.
 stop() {
-    local status=$? p i
+    local status=$? p
     for p in ${game:-} ${orca:-}; do kill "$p" 2>/dev/null || true; done
     for p in ${game:-} ${orca:-}; do
-        for ((i = 0; i < 100; i++)); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
-        if kill -0 "$p" 2>/dev/null; then
+        if ! within 10 gone "$p"; then
             echo "FAIL: $(cat "/proc/$p/comm") did not end when told to; its threads:" >&2
             threads "$p" >&2
             kill -KILL "$p" 2>/dev/null || true
@@ -58,8 +58,7 @@ stop() {
         fi
         wait "$p" 2>/dev/null || true
     done
-    kill $(jobs -p) 2>/dev/null || true
-    wait 2>/dev/null || true
+    end_all
     rm -rf "$work"
     exit "$status"
 }
@@ -109,14 +108,11 @@ lines() { wc -l <"$log"; }
 # in_log SINCE SECONDS GREP-ARGS...: do lines after line SINCE of Orca's log
 # match, within SECONDS?
 in_log() {
-    local since=$1 wait=$2 i
+    local since=$1 wait=$2
     shift 2
-    for ((i = 0; i < wait * 10; i++)); do
-        tail -n +"$((since + 1))" "$log" | grep -a "$@" >/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
+    within "$wait" said_since "$since" "$@"
 }
+said_since() { tail -n +"$(($1 + 1))" "$log" | grep -a "${@:2}" >/dev/null; } # SINCE GREP-ARGS...
 # heard SINCE TEXT [SECONDS]: did Orca say something starting with TEXT after
 # line SINCE of its log, within SECONDS?
 heard() { in_log "$1" "${3:-10}" -F "SPEECH OUTPUT: '$2"; }

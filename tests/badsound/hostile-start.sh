@@ -15,7 +15,8 @@ if [[ -z ${DISPLAY:-} || -z ${MRKUZ_HOSTILE_INNER:-} ]]; then
     exec env MRKUZ_HOSTILE_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/waits.sh"
+trap 'end_all; rm -rf "$work"' EXIT
 passed=0
 fail() { echo "FAIL: $*" >&2; exit 1; }
 ok() { echo "ok: $*"; passed=$((passed + 1)); }
@@ -49,8 +50,9 @@ expect_box() {
     box=$(timeout 10 xdotool search --sync --onlyvisible --name '^MrKuz$' | head -n1) ||
         fail "$1: no error box"
     xdotool windowfocus --sync "$box" key Return
-    sleep 0.3
+    within 10 no_box || fail "$1: the error box stayed after OK"
 }
+no_box() { ! xdotool search --onlyvisible --name '^MrKuz$' >/dev/null 2>&1; }
 
 # Whether the window's picture changes from `$1` (a screenshot) within ten
 # seconds.
@@ -73,8 +75,7 @@ pauses() {
     pixels=$(identify -format '%[fx:w*h]' "$work/playing.png")
     xdotool key p
     changes_from "$work/playing.png" $((pixels / 3)) || fail "$1: P showed no veil"
-    sleep 0.3
-    import -window "$win" "$work/veiled.png"
+    still_picture "$win" "$work/veiled.png" || fail "$1: the veil did not hold still"
     xdotool key p
     changes_from "$work/veiled.png" $((pixels / 3)) || fail "$1: P again left the veil"
 }
@@ -84,13 +85,17 @@ walks_and_pauses() {
     import -window "$win" "$work/standing.png"
     press Right 6
     changes_from "$work/standing.png" || fail "$1: the hero did not walk"
-    sleep 0.5
+    still_picture "$win" "$work/walked.png" || fail "$1: the hero did not stop"
     pauses "$1"
 }
 
 peak_kb() { awk '/VmHWM/ { print $2 }' "/proc/$1/status"; }
 
-stop_game() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
+stop_game() {
+    kill "$pid" 2>/dev/null || true
+    within 20 gone "$pid" || fail "the game did not end at SIGTERM"
+    wait "$pid" 2>/dev/null || true
+}
 
 # 1. A sound server that takes connections and never answers.
 sock=$work/pulse.sock
@@ -100,8 +105,7 @@ s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
 s.bind(sys.argv[1]); s.listen(16)
 open(sys.argv[1] + ".ready", "w").close()
 time.sleep(3600)' "$sock" &
-for _ in $(seq 100); do [[ -e $sock.ready ]] && break; sleep 0.05; done
-[[ -e $sock.ready ]] || fail "the silent sound server did not start"
+within 10 test -e "$sock.ready" || fail "the silent sound server did not start"
 dir=$(game_dir wedged with-sound)
 (cd / && PULSE_SERVER=unix:$sock SDL_AUDIODRIVER=pulseaudio exec "$dir/mrkuz" >"$work/wedged.log" 2>&1) &
 pid=$!
@@ -189,8 +193,7 @@ s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
 s.bind(sys.argv[1]); s.listen(16)
 open(sys.argv[1] + ".ready", "w").close()
 time.sleep(3600)' "$1" &
-    for _ in $(seq 100); do [[ -e $1.ready ]] && break; sleep 0.05; done
-    [[ -e $1.ready ]] || fail "the silent socket $1 did not start"
+    within 10 test -e "$1.ready" || fail "the silent socket $1 did not start"
 }
 # An X server over TCP on 127.0.0.1 that accepts and never answers, on the
 # first free display from 57 (port 6057) on; its number goes to $1.
@@ -208,8 +211,7 @@ open(sys.argv[1], "w").write("%d\n" % n)
 held = []
 while True:
     held.append(s.accept())' "$1" &
-    for _ in $(seq 100); do [[ -s $1 ]] && break; sleep 0.05; done
-    [[ -s $1 ]] || fail "the silent TCP display did not start"
+    within 10 test -s "$1" || fail "the silent TCP display did not start"
 }
 dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus.address" 4>"$work/bus.pid"
 bus=$(head -n1 "$work/bus.address")
@@ -219,7 +221,7 @@ mkdir -m 700 "$work/runtime"
 silent_socket "$work/runtime/wayland-silent"
 for n in $(seq 7400 7430); do [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break; done
 silent_socket "/tmp/.X11-unix/X$n"
-trap 'kill $(jobs -p) 2>/dev/null || true; kill -CONT "$bus_pid" 2>/dev/null; kill "$bus_pid" 2>/dev/null || true; rm -f "/tmp/.X11-unix/X'"$n"'"*; rm -rf "$work"' EXIT
+trap 'kill -CONT "$bus_pid" 2>/dev/null || true; end_all "$bus_pid"; rm -f "/tmp/.X11-unix/X'"$n"'"*; rm -rf "$work"' EXIT
 silent_tcp_display "$work/tcp.display"
 tcp=$(<"$work/tcp.display")
 kill -STOP "$bus_pid"
@@ -317,20 +319,12 @@ start_pulse() {
         -L module-null-sink -L "module-native-protocol-unix socket=$work/pulse.native auth-anonymous=1" \
         -L module-cli-protocol-unix --log-target=stderr --log-level=error 2>>"$work/pulse.log" &
     pulse=$!
-    for _ in $(seq 100); do
-        env "${pulse_env[@]}" pacmd list-sinks >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    fail "pulseaudio did not start: $(<"$work/pulse.log")"
+    within 20 pulse_answers || fail "pulseaudio did not start: $(<"$work/pulse.log")"
 }
-# Waits up to five seconds for the game's stream on the server.
-heard() {
-    for _ in $(seq 100); do
-        env "${pulse_env[@]}" pacmd list-sink-inputs 2>/dev/null | grep -q '^ *index:' && return 0
-        sleep 0.05
-    done
-    return 1
-}
+pulse_answers() { env "${pulse_env[@]}" pacmd list-sinks >/dev/null 2>&1; }
+# Waits up to ten seconds for the game's stream on the server.
+heard() { within 10 stream_on_server; }
+stream_on_server() { env "${pulse_env[@]}" pacmd list-sink-inputs 2>/dev/null | grep -q '^ *index:'; }
 start_pulse
 dir=$(game_dir restarted-server with-sound)
 (cd / && exec env PULSE_SERVER=unix:$work/pulse.native PULSE_CLIENTCONFIG=$work/pulse-client.conf \
@@ -342,15 +336,16 @@ heard || fail "a restarted sound server: the first cue never reached the server"
 kill -KILL "$pulse"
 wait "$pulse" 2>/dev/null || true
 xdotool key Right # a cue while the server is away (a step at the computer repeats it)
-sleep 0.3
+sleep 0.3 # the game's moment to find no server
 start_pulse
-sleep 1
+sleep 1 # past the game's first retry of an output it could not open (half a second)
 xdotool key Right
 heard || { cat "$work/restart.log" >&2; fail "a restarted sound server: the next cue is not heard"; }
 kill -0 "$pid" 2>/dev/null || fail "a restarted sound server: the game ended"
 # Ctrl+Q with the output open: a clean end (in a sanitizer build: no leak).
 status=0
 xdotool key ctrl+q
+within 30 gone "$pid" || fail "a restarted sound server: Ctrl+Q did not end the game"
 wait "$pid" || status=$?
 [[ $status == 0 ]] || { cat "$work/restart.log" >&2; fail "a restarted sound server: Ctrl+Q ends with $status"; }
 kill "$pulse" 2>/dev/null || true
@@ -370,10 +365,15 @@ for signal in TERM INT HUP; do
     pid=$!
     wait_window "SIG$signal"
     xdotool windowmove --sync "$win" $((100 + 40 * step)) $((90 + 30 * step))
-    sleep 0.5
     moved=$(place)
+    # A step of the hero on the screen: the game has had the move, which X
+    # sent it before the key.
+    import -window "$win" "$work/standing.png"
+    xdotool key Right
+    changes_from "$work/standing.png" || fail "SIG$signal: the hero did not walk after the move"
     status=0
     kill -s "$signal" "$pid"
+    within 20 gone "$pid" || fail "SIG$signal: the game did not end"
     wait "$pid" || status=$?
     [[ $status == $((128 + $(kill -l "$signal"))) ]] || fail "SIG$signal: exit status $status"
     (cd / && exec "$dir/mrkuz" >"$work/signal.log" 2>&1) &

@@ -5,7 +5,8 @@
 set -uo pipefail
 bin=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/waits.sh"
+trap 'end_all; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -89,8 +90,7 @@ for n in $(seq 7360 7390); do [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] |
 echo "add :$n . $(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')" | xauth -f "$work/auth" source - 2>/dev/null
 Xvfb ":$n" -auth "$work/auth" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.1; done
-[[ -e /tmp/.X11-unix/X$n ]] || fail "the refusing X server did not start: $(<"$work/xvfb.log")"
+within 20 test -e "/tmp/.X11-unix/X$n" || fail "the refusing X server did not start: $(<"$work/xvfb.log")"
 DISPLAY=:$n XAUTHORITY=/dev/null "$bin/mrkuz" >"$work/out" 2>"$work/err"
 rc=$?
 kill "$xvfb" 2>/dev/null

@@ -13,7 +13,10 @@ if [[ -z ${DISPLAY:-} || -z ${MRKUZ_DIALOGS_INNER:-} ]]; then
 fi
 mkdir -p "$out"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../support/waits.sh"
+source "$here/../support/quit-from-the-menu.sh"
+trap 'end_all; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$work/runtime" && export XDG_RUNTIME_DIR=$work/runtime
 fail() {
@@ -23,7 +26,7 @@ fail() {
 }
 
 # shellcheck source=../support/game-under-openbox.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../support/game-under-openbox.sh"
+source "$here/../support/game-under-openbox.sh"
 start_openbox
 window_named() { # NAME -> the id of the visible window of that caption
     timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1 ||
@@ -36,22 +39,26 @@ place_of() { # ID -> X Y of its client area on the screen
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
         END { print x, y }'
 }
-gone() { # NAME: waits until no window of that caption is visible
-    for _ in $(seq 30); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "\"$1\" is still open"
+shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; } # NAME
+hidden() { ! shown "$1"; }
+closed() { # NAME: waits until no window of that caption is visible
+    within 10 hidden "$1" || fail "\"$1\" is still open"
 }
-shot() { sleep 0.5; import -window root "$out/dialogs-$1.png"; }
+# shot NAME WINDOW: the screen once the window WINDOW on it holds still.
+shot() {
+    local part
+    part=$(xwininfo -id "$2" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /^  Width/ { w = $2 } /^  Height/ { h = $2 } END { printf "%dx%d+%d+%d", w, h, x, y }')
+    still_picture root "$out/dialogs-$1.png" "$part" || fail "the screen did not hold still for $1"
+}
 
 start_game --size 200
 xdotool key alt+p
-sleep 0.3
+within 20 popup_shown "$pid" || fail "Alt+P did not open the Pomoc menu"
 xdotool key o
 about=$(window_named "O programie")
 [[ $(size_of "$about") == "532 450" ]] || fail "the About box is $(size_of "$about"), not 532 450"
-shot about-200
+shot about-200 "$about"
 read -r ax ay < <(place_of "$about")
 button() { # LEFT: the middle of the button row's button that starts there (layout pixels)
     echo $((ax + 2 * ($1 + 48))) $((ay + 2 * (184 + 16)))
@@ -60,21 +67,24 @@ convert "$out/dialogs-about-200.png" -crop 194x66+$((ax + 48))+$((ay + 368)) +re
 
 # OK, on the left, trades places with "Reklama" and leaves the box open.
 read -r x y < <(button 24)
+ok_moved() {
+    shot about-ok-clicked "$about"
+    convert "$out/dialogs-about-ok-clicked.png" -crop 194x66+$((ax + 48))+$((ay + 368)) +repage "$work/left-after.png"
+    n=$(compare -metric AE "$work/left-before.png" "$work/left-after.png" null: 2>&1 || true)
+    [[ ${n%% *} != 0 ]]
+}
 xdotool mousemove "$x" "$y" click 1
-shot about-ok-clicked
-convert "$out/dialogs-about-ok-clicked.png" -crop 194x66+$((ax + 48))+$((ay + 368)) +repage "$work/left-after.png"
-n=$(compare -metric AE "$work/left-before.png" "$work/left-after.png" null: 2>&1 || true)
-[[ ${n%% *} != 0 ]] || fail "clicking OK did not move it"
+within 10 ok_moved || fail "clicking OK did not move it"
 xdotool search --onlyvisible --name '^O programie$' >/dev/null || fail "OK closed the About box"
 
 # "Reklama", now on the left, opens the advertisement at twice its size.
 xdotool mousemove "$x" "$y" click 1
 reklama=$(window_named "Reklama")
-gone "O programie"
+closed "O programie"
 [[ $(size_of "$reklama") == "1186 882" ]] || fail "the advertisement is $(size_of "$reklama"), not 1186 882"
-shot reklama-200
+shot reklama-200 "$reklama"
 xdotool windowactivate --sync "$reklama" 2>/dev/null || xdotool windowfocus --sync "$reklama"
 xdotool key Return
-gone "Reklama"
+closed "Reklama"
 quit_game
 echo "PASS: at 200 % the About box and the advertisement open at twice their size and their buttons work"

@@ -12,7 +12,8 @@ mkdir -p "$out"
 work=$(mktemp -d)
 # The game keeps its settings in the scratch folder, never in the user's.
 export XDG_CONFIG_HOME=$work/config
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/waits.sh"
+trap 'end_all; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -28,7 +29,7 @@ start_game() { # DIR [nofocus] -> sets pid and win
     else
         xdotool windowfocus --sync "$win"
     fi
-    sleep 0.5
+    within 20 drawn "$win" "$work/drawn.png" || fail "the main window was not drawn"
 }
 
 press() { # KEY TIMES
@@ -36,6 +37,13 @@ press() { # KEY TIMES
 }
 
 shot() { import -window "$win" "$out/$1.png"; }
+still() { still_picture "$win" "$out/$1.png" || fail "the window did not hold still for $1"; } # NAME
+
+stop_game() {
+    kill "$pid"
+    within 20 gone "$pid" || fail "the game did not end at SIGTERM"
+    wait "$pid" 2>/dev/null || true
+}
 
 differs() { # A B GEOMETRY: do the two shots differ inside GEOMETRY (WxH+X+Y)?
     convert "$out/$1.png" -crop "$3" +repage "$work/a.png"
@@ -52,38 +60,36 @@ walk_to_the_computer() { # from the start: the stairs, the first floor, the lift
     press Right 18
     press Up 1
     press Right 13
-    sleep 0.5
 }
+# hint_shown START NAME: the status text differs from the shot START, in a
+# still shot NAME.
+hint_shown() { still "$2" && differs "$1" "$2" 400x16+64+535; }
 
 # 1. A normal game: the hero walks and the computer gives its hint.
 mkdir "$work/game" && cp -r "$bin/mrkuz" "$bin/SOUND" "$work/game/"
 start_game "$work/game"
-sleep 0.3
-shot e2e-start
+still e2e-start
 walk_to_the_computer
-shot e2e-hint
-kill -0 "$pid" 2>/dev/null || fail "the game ended while being played"
+within 20 hint_shown e2e-start e2e-hint || fail "the status text did not change"
+running "$pid" || fail "the game ended while being played"
 # The window's client area starts below the menu bar; compare generous bands.
 ! differs e2e-start e2e-start 100x110+60+400 || fail "a screenshot differs from itself"
 differs e2e-start e2e-hint 100x110+60+400 || fail "the hero did not leave his starting place"
-differs e2e-start e2e-hint 400x16+64+535 || fail "the status text did not change"
+sleep 1 # a second at the computer: no error box may come
 if xdotool search --onlyvisible --name '^MrKuz$' >/dev/null 2>&1; then fail "an error box appeared"; fi
-kill "$pid"; wait "$pid" 2>/dev/null || true
+stop_game
 
 # 2. Nothing ever activates the window: still the hero walks on the screen
 #    from the first key and reaches the computer.
 start_game "$work/game" nofocus
 shot e2e-unfocused-start
 press Right 1
-sleep 0.3
-shot e2e-unfocused-one-step
-differs e2e-unfocused-start e2e-unfocused-one-step 100x110+60+400 ||
-    fail "the first key did not move the hero on the screen"
+stepped() { shot e2e-unfocused-one-step && differs e2e-unfocused-start e2e-unfocused-one-step 100x110+60+400; }
+within 10 stepped || fail "the first key did not move the hero on the screen"
 walk_to_the_computer
-shot e2e-unfocused-hint
-differs e2e-unfocused-start e2e-unfocused-hint 400x16+64+535 ||
+within 20 hint_shown e2e-unfocused-start e2e-unfocused-hint ||
     fail "the hero did not reach the computer in a window nothing activated"
-kill "$pid"; wait "$pid" 2>/dev/null || true
+stop_game
 
 # 3. No SOUND folder: the first cue brings the standard error box.
 mkdir "$work/nosound" && cp "$bin/mrkuz" "$work/nosound/"
@@ -93,8 +99,8 @@ box=$(timeout 10 xdotool search --sync --onlyvisible --name '^MrKuz$' | head -n1
     fail "no error box with the caption MrKuz for a missing sound folder"
 import -window root "$out/e2e-error-box.png"
 xdotool windowfocus --sync "$box" key Return
-sleep 0.5
-if xdotool search --onlyvisible --name '^MrKuz$' >/dev/null 2>&1; then fail "the box stayed after OK"; fi
-kill -0 "$pid" 2>/dev/null || fail "the game ended after the error box"
-kill "$pid"; wait "$pid" 2>/dev/null || true
+box_gone() { ! xdotool search --onlyvisible --name '^MrKuz$' >/dev/null 2>&1; }
+within 10 box_gone || fail "the box stayed after OK"
+running "$pid" || fail "the game ended after the error box"
+stop_game
 echo "e2e: 3 passed, 0 failed"

@@ -12,7 +12,10 @@ if [[ -z ${DISPLAY:-} || -z ${MRKUZ_VIEW_INNER:-} ]]; then
 fi
 mkdir -p "$out"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../support/waits.sh"
+source "$here/../support/quit-from-the-menu.sh"
+trap 'end_all; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
 fail() {
     echo "FAIL: $*" >&2
@@ -21,19 +24,15 @@ fail() {
 }
 
 # shellcheck source=../support/game-under-openbox.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../support/game-under-openbox.sh"
+source "$here/../support/game-under-openbox.sh"
 start_openbox
+sized() { [[ $(geometry | cut -d' ' -f3,4) == "$1 $2" ]]; } # W H
 wait_size() { # W H: waits until the client area has that size
-    local g
-    for _ in $(seq 40); do
-        g=$(geometry)
-        [[ $(cut -d' ' -f3,4 <<<"$g") == "$1 $2" ]] && return 0
-        sleep 0.1
-    done
-    fail "the window is $(cut -d' ' -f3,4 <<<"$g"), not $1 $2"
+    within 20 sized "$1" "$2" || fail "the window is $(geometry | cut -d' ' -f3,4), not $1 $2"
 }
 press() { for ((i = 0; i < $2; i++)); do xdotool key --delay 15 "$1"; done; }
-shot() { sleep 0.4; import -window root "$out/view-$1.png"; }
+# shot NAME: the screen once it holds still.
+shot() { still_picture root "$out/view-$1.png" || fail "the screen did not hold still for $1"; }
 crop() { convert "$out/view-$1.png" -crop "$2" +repage "$work/$3.png"; }
 rmse() { # A B: normalised root mean square difference of two pictures (0 to 1)
     { compare -metric RMSE "$work/$1.png" "$work/$2.png" null: 2>&1 || true; } |
@@ -96,19 +95,27 @@ less_than "$same" "$(awk -v m="$moved" 'BEGIN { print m / 2 }')" ||
 
 # A left click on START, at its place at 200 %, brings the hero back; a
 # right click on the house opens the context menu there.
-xdotool mousemove $((x + 2 * 30)) $((y + bar + 2 * (486 + 22))) click 1
-shot 200-start
-crop 200-start "1490x1052+$x+$((y + bar))" start200
-convert "$work/start200.png" -crop 400x180+1090+340 +repage "$work/right-start.png"
 convert "$work/client200.png" -crop 400x180+1090+340 +repage "$work/right-walked.png"
-[[ $(rmse right-start right-walked) != 0 ]] || fail "a click on START at 200 % did not restart"
-xdotool mousemove $((x + 800)) $((y + bar + 200)) click 3
-shot 200-menu
-crop 200-menu "120x60+$((x + 805))+$((y + bar + 205))" menu
+restarted() {
+    shot 200-start
+    crop 200-start "1490x1052+$x+$((y + bar))" start200
+    convert "$work/start200.png" -crop 400x180+1090+340 +repage "$work/right-start.png"
+    [[ $(rmse right-start right-walked) != 0 ]]
+}
+xdotool mousemove $((x + 2 * 30)) $((y + bar + 2 * (486 + 22))) click 1
+within 10 restarted || fail "a click on START at 200 % did not restart"
 crop 200-start "120x60+$((x + 805))+$((y + bar + 205))" nomenu
-[[ $(rmse menu nomenu) != 0 ]] || fail "no context menu at a right click on the house at 200 %"
+context_menu() {
+    popup_shown "$pid" || return 1
+    shot 200-menu
+    crop 200-menu "120x60+$((x + 805))+$((y + bar + 205))" menu
+    [[ $(rmse menu nomenu) != 0 ]]
+}
+xdotool mousemove $((x + 800)) $((y + bar + 200)) click 3
+within 10 context_menu || fail "no context menu at a right click on the house at 200 %"
 xdotool key Escape
-sleep 0.3
+no_popup() { ! popup_shown "$pid"; }
+within 10 no_popup || fail "Escape did not close the context menu"
 
 # 3. F11: the whole game fills the screen, centred on a plain border.
 xdotool key F11
@@ -150,31 +157,36 @@ read -r x y _ _ < <(geometry)
 
 # 4. P stops the time bar and the hero; P again goes on; minimising pauses.
 bar_at="400x30+$((x + 2 * 64))+$((y + bar + 2 * (486 + 8)))" # the time bar at 200 %
+scene_at="1490x972+$x+$((y + bar))" # the scene alone, without the status bar
+crop 200-start "$scene_at" unpaused
+veiled() {
+    shot paused-1
+    crop paused-1 "$scene_at" p1
+    [[ $(rmse p1 unpaused) != 0 ]]
+}
 xdotool key p
-shot paused-1
-sleep 2.2
+within 10 veiled || fail "the pause shows nothing"
 press Left 3
+sleep 2.2 # more than two ticks of the time bar, paused
 shot paused-2
 crop paused-1 "$bar_at" tb1 && crop paused-2 "$bar_at" tb2
 [[ $(rmse tb1 tb2) == 0 ]] || fail "the time bar moved during the pause"
-scene_at="1490x972+$x+$((y + bar))" # the scene alone, without the status bar
-crop paused-1 "$scene_at" p1 && crop paused-2 "$scene_at" p2
+crop paused-2 "$scene_at" p2
 [[ $(rmse p1 p2) == 0 ]] || fail "the hero moved during the pause"
-crop 200-start "$scene_at" unpaused
-[[ $(rmse p1 unpaused) != 0 ]] || fail "the pause shows nothing"
+resumed() {
+    shot resumed
+    crop resumed "$bar_at" tb3 && crop resumed "$scene_at" p3
+    [[ $(rmse tb2 tb3) != 0 && $(rmse p2 p3) != 0 ]]
+}
 xdotool key p
-sleep 2.2
 press Left 3
-shot resumed
-crop resumed "$bar_at" tb3 && crop resumed "$scene_at" p3
-[[ $(rmse tb2 tb3) != 0 ]] || fail "the time bar did not go on after the pause"
-[[ $(rmse p2 p3) != 0 ]] || fail "the hero did not walk after the pause"
+within 10 resumed || fail "the time bar did not go on or the hero did not walk after the pause"
 xdotool windowminimize --sync "$win"
-sleep 0.5
+sleep 0.5 # a moment minimised
 xdotool windowactivate --sync "$win"
 shot minimised
 crop minimised "$bar_at" tb4
-sleep 2.2
+sleep 2.2 # more than two ticks of the time bar
 shot minimised-2
 crop minimised-2 "$bar_at" tb5
 [[ $(rmse tb4 tb5) == 0 ]] || fail "minimising did not pause the game"
@@ -186,9 +198,9 @@ dlg=$(timeout 10 xdotool search --sync --onlyvisible --name '^Opis Gry$' | head 
     fail "F1 did not open the description"
 xdotool windowactivate --sync "$dlg" 2>/dev/null || xdotool windowfocus --sync "$dlg"
 xdotool key Escape
-sleep 0.5
-if xdotool search --onlyvisible --name '^Opis Gry$' >/dev/null 2>&1; then fail "Escape left the description open"; fi
-kill -0 "$pid" 2>/dev/null || fail "the game ended"
+description_gone() { ! xdotool search --onlyvisible --name '^Opis Gry$' >/dev/null 2>&1; }
+within 10 description_gone || fail "Escape left the description open"
+running "$pid" || fail "the game ended"
 
 # 6. The size chosen is the size of the next run; a damaged file: defaults.
 quit_game
@@ -207,7 +219,6 @@ read -r x y _ _ < <(geometry)
 [[ "$x $y" == "$x0 $y0" ]] || fail "with a damaged settings file the window is at $x,$y"
 # A window the player moves is found there next time.
 xdotool windowmove --sync "$win" 300 200
-sleep 0.5
 read -r mx my _ _ < <(geometry)
 [[ "$mx $my" != "$x0 $y0" ]] || fail "the window could not be moved"
 quit_game

@@ -13,7 +13,10 @@ if [[ -z ${DISPLAY:-} || -z ${MRKUZ_SCREEN_INNER:-} ]]; then
 fi
 mkdir -p "$out"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../support/waits.sh"
+source "$here/../support/quit-from-the-menu.sh"
+trap 'end_all; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$work/runtime" && export XDG_RUNTIME_DIR=$work/runtime
 ini=$XDG_CONFIG_HOME/mrkuz/mrkuz.ini
@@ -24,8 +27,7 @@ fail() {
 }
 
 # shellcheck source=../support/game-under-openbox.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../support/game-under-openbox.sh"
-start_pause=1
+source "$here/../support/game-under-openbox.sh"
 start_openbox
 outer() { # -> x y w h of the window with its frame
     local x y w h l r t b
@@ -40,22 +42,28 @@ wholly_on_screen() { # WHAT
         fail "$1: the window ($w x $h at $x,$y with its frame) is not wholly on the screen"
     echo "$1: ${w}x$h at $x,$y with its frame"
 }
-settled() { # waits until the client area stops changing
-    local a b=""
-    for _ in $(seq 30); do
-        sleep 0.2
-        a=$(geometry)
-        [[ $a == "$b" ]] && return 0
-        b=$a
-    done
+same_place() { # the client area in the same place and size twice, 0.2 s apart
+    local a
+    a=$(geometry)
+    sleep 0.2 # how long a place must hold
+    [[ $(geometry) == "$a" ]]
 }
-shot() { sleep 0.4; import -window root "$out/screen-$1.png"; }
+settled() { within 20 same_place || fail "the window kept moving or changing its size"; }
+# shot NAME [GEOMETRY]: the screen once it holds still (in GEOMETRY when
+# given, WxH+X+Y: the moving time bar left out).
+shot() { still_picture root "$out/screen-$1.png" "${2:-}" || fail "the screen did not hold still for $1"; }
 crop() { convert "$out/screen-$1.png" -crop "$2" +repage "$work/$3.png"; }
 differ() { # A B: whether two crops differ
     local n
     n=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
     [[ ${n%% *} != 0 ]]
 }
+alike() { ! differ "$@"; } # A B
+# seen SHOT GEOMETRY CROP TEST REFERENCE: shots SHOT until its CROP at
+# GEOMETRY passes TEST (differ or alike) against the crop REFERENCE, for at
+# most ten seconds.
+seen_once() { import -window root "$out/screen-$1.png" && crop "$1" "$2" "$3" && "$4" "$5" "$3"; }
+seen() { within 10 seen_once "$@"; }
 press() { for ((i = 0; i < $2; i++)); do xdotool key --delay 15 "$1"; done; }
 
 # 1. --size 200 does not fit with the frame: the largest step that does,
@@ -88,36 +96,25 @@ scene="1118x729+$x+$((y + bar))"
 # Where six steps from the start take the hero, and the start leaves nothing.
 walked="90x120+$((x + 185))+$((y + bar + 597))"
 xdotool key ctrl+n # the scene as START leaves it
-shot start150
+shot start150 "$scene"
 crop start150 "$scene" scene0
 crop start150 "$status" status0
 crop start150 "$walked" walked0
 press Right 6
 xdotool key Tab
-shot tab150
-crop tab150 "$status" status1
-differ status0 status1 || fail "Tab shows no focus mark on START at 150 %"
-crop tab150 "$scene" scene1
-differ scene0 scene1 || fail "the arrows did not walk at 150 %"
+seen tab150 "$status" status1 differ status0 || fail "Tab shows no focus mark on START at 150 %"
+seen tab150 "$scene" scene1 differ scene0 || fail "the arrows did not walk at 150 %"
 xdotool key Return
-shot enter150
-crop enter150 "$scene" scene2
-differ scene0 scene2 && fail "Enter on START did not start anew at 150 %"
+seen enter150 "$scene" scene2 alike scene0 || fail "Enter on START did not start anew at 150 %"
 xdotool key Tab # back to the window
-shot tab150-back
-crop tab150-back "$status" status2
-differ status0 status2 && fail "a second Tab left the focus mark on START"
+seen tab150-back "$status" status2 alike status0 || fail "a second Tab left the focus mark on START"
 
 # 4. START while paused: P, walk (nothing), Ctrl+N starts anew.
 press Right 6
 xdotool key p
-shot paused
-crop paused "$scene" scene3
-differ scene0 scene3 || fail "the pause shows nothing"
+seen paused "$scene" scene3 differ scene0 || fail "the pause shows nothing"
 xdotool key ctrl+n
-shot unpaused
-crop unpaused "$walked" walked4
-differ walked0 walked4 && fail "Ctrl+N during the pause did not start anew"
+seen unpaused "$walked" walked4 alike walked0 || fail "Ctrl+N during the pause did not start anew"
 
 # 5. Ctrl++ from near the corner keeps the window on the screen.
 xdotool windowmove --sync "$win" 1100 500
@@ -131,7 +128,7 @@ xdotool key F11
 settled
 read -r _ _ w h < <(geometry)
 [[ "$w $h" == "$screen_w $screen_h" ]] || fail "full screen is $w x $h"
-shot full
+shot full "120x24+0+0"
 crop full "120x24+0+0" corner
 [[ $(convert "$work/corner.png" -format '%[fx:maxima.r+maxima.g+maxima.b]' info:) == 0 ]] ||
     fail "full screen shows a menu bar (the top left corner is not the black border)"
@@ -140,28 +137,26 @@ left=$(((screen_w - game_w) / 2))
 full_walked=$(awk -v w=$screen_w -v h=$screen_h -v left=$left 'BEGIN { s = w / 745; t = h / 526; s = s < t ? s : t
     printf "%dx%d+%d+%d", 60 * s, 80 * s, left + 123 * s, 398 * s }')
 xdotool key ctrl+n
-shot full-start
+shot full-start "$full_walked"
 crop full-start "$full_walked" fscene0
 press Right 6
 xdotool key Tab Return
-shot full-enter
-crop full-enter "$full_walked" fscene1
-differ fscene0 fscene1 && fail "Tab and Enter in full screen did not press START"
+seen full-enter "$full_walked" fscene1 alike fscene0 || fail "Tab and Enter in full screen did not press START"
 # Alt+G shows the bar with the game menu open; Escape closes the menu (and
 # the bar goes), a second Escape leaves full screen.
 black_corner() {
     crop "$1" "120x24+0+0" "corner-$1"
     [[ $(convert "$work/corner-$1.png" -format '%[fx:maxima.r+maxima.g+maxima.b]' info:) == 0 ]]
 }
+bar_shown() { popup_shown "$pid" && shot full-menu && ! black_corner full-menu; }
 xdotool key alt+g
-shot full-menu
-black_corner full-menu && fail "Alt+G showed no menu bar in full screen"
+within 10 bar_shown || fail "Alt+G showed no menu bar in full screen"
 xdotool key Escape
-sleep 0.3
+no_popup() { ! popup_shown "$pid"; }
+within 10 no_popup || fail "Escape did not close the game menu"
 xdotool key Escape
-sleep 0.3
-shot full-menu-closed
-black_corner full-menu-closed || fail "the menu bar stayed after its menu closed"
+bar_gone() { shot full-menu-closed && black_corner full-menu-closed; }
+within 10 bar_gone || fail "the menu bar stayed after its menu closed"
 xdotool key Escape
 settled
 read -r _ _ w _ < <(geometry)

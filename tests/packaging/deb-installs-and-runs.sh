@@ -13,12 +13,13 @@ if [[ -z ${DISPLAY:-} || -z ${MRKUZ_PACKAGING_INNER:-} ]]; then
 fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/common.sh"
+source "$here/../support/waits.sh"
 source "$here/../support/quit-from-the-menu.sh"
 cpack=$1 config=$2 id=$3 gamesdir=$4
 # "hardened": built with Debian's flags, as the package is (the sanitizer
 # build is not, and its package is checked for everything else).
 flags=${5:-hardened}
-cleanup() { jobs -p | xargs -r kill 2>/dev/null || true; rm -rf "$work"; }
+cleanup() { end_all; rm -rf "$work"; }
 
 # 1. Build the package.
 "$cpack" --config "$config" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
@@ -96,18 +97,34 @@ start_game() { # [ARGUMENT...] -> pid, win
     win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mr Kuz$' | head -n1) ||
         fail "the game's window did not appear"
     xdotool windowfocus --sync "$win"
-    sleep 0.5
+    within 20 drawn "$win" "$work/start.png" || fail "the game's window was not drawn"
+}
+stop_game() {
+    kill "$pid"
+    within 20 gone "$pid" || fail "the game did not end at SIGTERM"
+    wait "$pid" 2>/dev/null || true
 }
 press() { for ((i = 0; i < $2; i++)); do xdotool key --delay 20 "$1"; done; }
+# The status text, below the scene, once it differs from the start's.
+hint_shown() {
+    still_picture "$win" "$work/hint.png" || return 1
+    convert "$work/start.png" -crop 400x16+64+535 +repage "$work/a.png"
+    convert "$work/hint.png" -crop 400x16+64+535 +repage "$work/b.png"
+    local n
+    n=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
+    [[ ${n%% *} =~ ^[0-9]+$ ]] || fail "cannot compare the screenshots: $n"
+    ((${n%% *} > 0))
+}
 walk_to_the_computer() { # its hint plays cue 1
     press Right 12; press Up 1; press Right 18; press Up 1; press Right 13
-    sleep 1
 }
 error_box() { xdotool search --onlyvisible --name '^MrKuz$' >/dev/null 2>&1; }
 
 start_game
 walk_to_the_computer
-kill -0 "$pid" 2>/dev/null || fail "the game ended while being played"
+within 20 hint_shown || fail "the hero did not reach the computer (its hint is not shown)"
+sleep 1 # a second at the computer: no error box may come
+running "$pid" || fail "the game ended while being played"
 if error_box; then fail "an error box appeared: the installed game did not find its sounds"; fi
 quit_from_the_menu "$pid"
 # SDL's probing of a machine without sound makes ALSA talk; nothing else may.
@@ -119,7 +136,7 @@ fi
 # The English texts are found where the package put them (the game says so
 # on stderr when it cannot read them or finds them damaged).
 start_game --lang en
-kill "$pid"; wait "$pid" 2>/dev/null || true
+stop_game
 if grep -q 'showing the Polish ones' "$work/stderr.log"; then
     cat "$work/stderr.log" >&2
     fail "the installed game did not find its English texts"
@@ -131,5 +148,5 @@ start_game
 walk_to_the_computer
 timeout 10 xdotool search --sync --onlyvisible --name '^MrKuz$' >/dev/null ||
     fail "no error box without SOUND/: the sound check above proves nothing"
-kill "$pid"; wait "$pid" 2>/dev/null || true
+stop_game
 echo "package $(basename "$deb"): builds, installs, runs with its sounds"

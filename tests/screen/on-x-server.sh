@@ -16,16 +16,14 @@ if [[ -z ${DISPLAY:-} || -z ${MRKUZ_SCREEN_INNER:-} ]]; then
     exec env MRKUZ_SCREEN_INNER=1 xvfb-run -a -s "-screen 0 1920x1080x24" "${again[@]}" "$@"
 fi
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/waits.sh"
+trap 'end_all; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
 
 if [[ -n $wm ]]; then
     openbox --sm-disable >"$work/wm.log" 2>&1 &
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-    if ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
+    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    if ! within 20 wm_running; then
         echo "FAIL: the window manager did not start" >&2
         cat "$work/wm.log" >&2
         exit 1

@@ -16,14 +16,17 @@ mkdir -p "$out"
 work=$(mktemp -d)
 # The game keeps its settings in the scratch folder, never in the user's.
 export XDG_CONFIG_HOME=$work/config
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../support/waits.sh"
+source "$here/../support/quit-from-the-menu.sh"
+trap 'end_all; rm -rf "$work"' EXIT
 fail() {
     echo "FAIL: $*" >&2
     [[ -s $work/log ]] && { echo "--- the game's output:" >&2; tail -n 40 "$work/log" >&2; }
     exit 1
 }
 rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
-alive() { kill -0 "$pid" 2>/dev/null; }
+alive() { running "$pid"; }
 
 mkdir "$work/game" && cp -r "$bin/mrkuz" "$bin/SOUND" "$work/game/"
 (cd / && exec "$work/game/mrkuz" >"$work/log" 2>&1) &
@@ -31,7 +34,7 @@ pid=$!
 win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Mr Kuz$' | head -n1) ||
     fail "the main window did not appear"
 xdotool windowfocus --sync "$win"
-sleep 0.5
+within 30 drawn "$win" "$work/drawn.png" || fail "the main window was not drawn"
 # What the game keeps by design for the keys of the storm is there before the
 # memory is first read: its pictures at every size of the view and in full
 # screen (the keypad's + up to the largest size that fits, and F11), and the
@@ -39,17 +42,32 @@ sleep 0.5
 # with its pictures rasterised for it; three times, as the storm changes sizes
 # many times and the heap takes the pictures of each size anew. The storm then
 # measures what it adds on top: a leak, not a cache filling.
+size_now() { xdotool getwindowgeometry "$win" | awk '/Geometry:/ { print $2 }'; }
+# The view has taken the size the key asked for: the window's size has not
+# changed for half a second.
+size_kept() {
+    local a b
+    a=$(size_now)
+    sleep 0.5 # how long a size must hold
+    b=$(size_now)
+    [[ $a == "$b" ]]
+}
+description_shown() { xdotool search --onlyvisible --name '^Opis Gry$' >/dev/null 2>&1; }
+description_gone() { ! description_shown; }
 for _ in 1 2 3; do
     for size in KP_Add KP_Add KP_Add F11 F11 F11 F11 ctrl+0; do
         # (the dialog is opened once the view has taken its new scale)
         xdotool key "$size"
-        sleep 0.4
-        xdotool key --delay 150 F1 Escape
+        within 20 size_kept || fail "the window's size did not settle after $size"
+        xdotool key F1
+        within 20 description_shown || fail "F1 did not open the description"
+        xdotool key Escape
+        within 20 description_gone || fail "Escape did not close the description"
         xdotool windowfocus --sync "$win"
     done
 done
 xdotool windowfocus --sync "$win"
-sleep 1
+within 30 still_picture "$win" "$work/warm.png" || fail "the window did not hold still after the warm-up"
 rss_before=$(rss)
 
 # The scene is the window's top 745 x 486 under the menu bar; the status bar
@@ -91,7 +109,8 @@ done
 xdotool key --delay 0 "${keys[@]}" shift+Right ctrl+Left shift+space ctrl+Up shift+ctrl+Down
 events=$((events + ${#keys[@]} + 5))
 
-# 3. Held keys: each walking key held while X repeats it, then several at once.
+# 3. Held keys: each walking key held while X repeats it, then several at once
+# (the holds are timed: they are what is tried).
 for k in Right Left Up Down space Right; do
     xdotool keydown "$k"; sleep 0.6; xdotool keyup "$k"
     events=$((events + 1))
@@ -130,14 +149,11 @@ rss_after=$(rss)
 # A later key still moves the hero: right, or left where he stands at the
 # right-hand limit.
 shot storm-after
+walked_from() { shot "$2" && ! same "$1" "$2"; } # A B
 for ((i = 0; i < 5; i++)); do xdotool key --delay 30 Right; done
-sleep 0.7
-shot storm-right
-if same storm-after storm-right; then
+if ! within 10 walked_from storm-after storm-right; then
     for ((i = 0; i < 5; i++)); do xdotool key --delay 30 Left; done
-    sleep 0.7
-    shot storm-left
-    same storm-right storm-left && fail "neither Right nor Left moves the hero after the storm"
+    within 10 walked_from storm-right storm-left || fail "neither Right nor Left moves the hero after the storm"
 fi
 if xdotool search --onlyvisible --name '^MrKuz$' >/dev/null 2>&1; then
     import -window root "$out/storm-error-box.png"
@@ -151,11 +167,6 @@ if ((max_growth > 0 && growth > max_growth)); then
 fi
 
 # The game quits from its menu (Gra, Zakończ) and exits cleanly.
-xdotool key --delay 100 alt+g z
-for ((i = 0; i < 100; i++)); do alive || break; sleep 0.2; done
-alive && fail "the game did not quit from its menu"
-status=0
-wait "$pid" || status=$?
-((status == 0)) || fail "the game exited with status $status"
+quit_from_the_menu "$pid"
 if grep -q 'ERROR: \(Address\|Leak\)Sanitizer\|runtime error:' "$work/log"; then fail "a sanitizer spoke"; fi
 echo "storm: the game quit cleanly"

@@ -17,7 +17,8 @@ if [[ -z ${MRKUZ_WAYLAND_INNER:-} ]]; then
     exec env MRKUZ_WAYLAND_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/waits.sh"
+trap 'end_all; rm -rf "$work"' EXIT
 fail() {
     echo "FAIL: $*" >&2
     for log in "$work"/*.log; do [[ -s $log ]] && { echo "--- $log" >&2; tail -n 20 "$log" >&2; }; done
@@ -37,32 +38,39 @@ start_weston() { # BACKEND NAME [OPTIONS...] -> weston_pid, WAYLAND_DISPLAY
     weston --backend="$backend" --use-pixman --socket="$WAYLAND_DISPLAY" --no-config \
         --idle-time=0 --debug "$@" >"$work/weston-$name.log" 2>&1 &
     weston_pid=$!
-    for ((i = 0; i < 100; i++)); do
-        weston-info >/dev/null 2>&1 && return 0
-        kill -0 "$weston_pid" 2>/dev/null || fail "weston ($backend) did not start"
-        sleep 0.1
-    done
-    fail "weston ($backend) did not open its socket"
+    within 20 weston_answers || fail "weston ($backend) did not open its socket"
 }
-stop_weston() { kill "$weston_pid"; wait "$weston_pid" 2>/dev/null || true; }
+weston_answers() {
+    running "$weston_pid" || fail "weston did not start"
+    weston-info >/dev/null 2>&1
+}
+stop_weston() {
+    kill "$weston_pid"
+    within 10 gone "$weston_pid" || fail "weston did not end at SIGTERM"
+    wait "$weston_pid" 2>/dev/null || true
+}
 
-# The desktop once its shell has drawn it (it fades in from black): three
-# shots in a row alike.
-shot_desktop() { # NAME
-    local alike=0
+# settle NAME COMPARE: shots NAME until three in a row, 0.3 s apart, are alike
+# by COMPARE (a function of two shots that prints where they differ); fails
+# when that takes more than 30 seconds.
+settle() {
+    local alike=0 end=$((SECONDS + 30))
     shot "$1"
-    for ((i = 0; i < 50 && alike < 2; i++)); do
-        sleep 0.3
+    while ((alike < 2)); do
+        ((SECONDS < end)) || return 1
+        sleep 0.3 # the pause that tells a still picture from a moving one
         shot "$1-again"
-        if [[ -z $(changed "$1" "$1-again" 0) ]]; then
+        if [[ -z $("$2" "$1" "$1-again") ]]; then
             alike=$((alike + 1))
         else
             alike=0
             mv "$work/$1-again.png" "$work/$1.png"
         fi
     done
-    ((alike == 2)) || fail "the desktop did not settle"
 }
+whole_output() { changed "$1" "$2" 0; }
+# The desktop once its shell has drawn it (it fades in from black).
+shot_desktop() { settle "$1" whole_output || fail "the desktop did not settle"; } # NAME
 
 # The game on Qt's wayland platform and no X: it cannot fall back to xcb.
 start_game() { # NAME [FOLDER] -> pid
@@ -105,25 +113,40 @@ scene_changed() { # A B WINDOW
     done
     changed "$1-scene" "$2-scene" 0
 }
-
-wait_for_window() { # BEFORE NAME -> window (its box)
-    for ((i = 0; i < 50; i++)); do
-        kill -0 "$pid" 2>/dev/null || fail "the game ended on Wayland before showing its window"
-        shot "$2"
-        window=$(changed "$1" "$2")
-        [[ -n $window ]] && { sleep 0.5; shot "$2"; window=$(changed "$1" "$2"); return 0; }
-        sleep 0.2
-    done
-    fail "the main window did not map"
+in_the_scene() { scene_changed "$1" "$2" "$window"; } # A B
+# menu_open BEFORE: a menu's popup lies over the scene: of what differs from
+# the shot BEFORE, one connected part is at least 100 x 50 pixels (a step of
+# the hero changes at most 70 x 90).
+menu_open() {
+    shot menu
+    scene_changed "$1" menu "$window" >/dev/null # the two scenes, cropped
+    compare "$work/$1-scene.png" "$work/menu-scene.png" -compose src -highlight-color white \
+        -lowlight-color black "$work/menu-diff.png" 2>/dev/null || true
+    convert "$work/menu-diff.png" -define connected-components:verbose=true \
+        -connected-components 8 null: 2>/dev/null |
+        awk '$NF == "gray(255)" { split($2, b, /[x+]/); if (b[1] >= 100 && b[2] >= 50) found = 1 }
+            END { exit !found }'
 }
 
 # The window: the 745 x 526 client area, a menu bar and Qt's decoration; the
 # compositor places it.
-check_size() {
-    local w h x y
-    IFS='x+' read -r w h x y <<<"$window"
-    ((w >= 745 && w <= 745 + 40)) || fail "the window is $w pixels wide (box $window)"
-    ((h >= 526 + 20 && h <= 526 + 110)) || fail "the window is $h pixels high (box $window)"
+of_the_games_size() { # BOX
+    local w h
+    IFS='x+' read -r w h _ <<<"${1:-0x0+0+0}"
+    ((w >= 745 && w <= 745 + 40 && h >= 526 + 20 && h <= 526 + 110))
+}
+check_size() { of_the_games_size "$window" || fail "the window is not of the game's size (box $window)"; }
+
+# The game's window on the desktop BEFORE, of its size and drawn whole (its
+# scene still in three shots): its box in `window`, the shot in NAME.
+window_drawn() { # BEFORE NAME
+    running "$pid" || fail "the game ended on Wayland before showing its window"
+    shot "$2"
+    window=$(changed "$1" "$2")
+    of_the_games_size "$window" && settle "$2" in_the_scene
+}
+wait_for_window() { # BEFORE NAME -> window
+    within 30 window_drawn "$1" "$2" || fail "the main window did not map whole (box: ${window:-none})"
 }
 
 # 1. Headless Weston.
@@ -132,9 +155,10 @@ shot_desktop desktop
 start_game headless
 wait_for_window desktop headless
 check_size
-sleep 1
-kill -0 "$pid" 2>/dev/null || fail "the game ended on headless Weston"
+sleep 1 # a second shown: the game must still be there
+running "$pid" || fail "the game ended on headless Weston"
 kill -TERM "$pid"
+within 20 gone "$pid" || fail "the game did not end at SIGTERM"
 status=0; wait "$pid" || status=$?
 ((status == 128 + 15)) || fail "the game did not end at SIGTERM (status $status)"
 [[ ! -s $work/game-headless.log ]] || fail "the game wrote to stderr on headless Weston"
@@ -150,14 +174,8 @@ wait_for_window desktop-x11 start
 check_size
 press() { for ((i = 0; i < $2; i++)); do xdotool key --delay 20 "$1"; done; }
 
-# eventually TEST...: TEST (a function) holds within five seconds.
-eventually() {
-    for ((i = 0; i < 25; i++)); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
+# eventually TEST...: TEST (a function) holds within twenty seconds.
+eventually() { within 20 "$@"; }
 
 # Six steps to the right: what changed in the scene is the hero, 60 pixels on
 # (his picture's outline differs between frames).
@@ -176,8 +194,9 @@ help_shown() {
     dialog=$(changed walked help)
     [[ -n $dialog ]]
 }
+shot before-help
 xdotool key alt+p
-sleep 0.5
+eventually menu_open before-help || fail "Alt+P did not open the Pomoc menu"
 xdotool key p
 eventually help_shown || fail "Pomoc > Pomoc opened nothing"
 # Enter's release reaches the main window again and shows the hero's
@@ -216,8 +235,8 @@ maximised() {
     ((mw >= 1280 - 10 && mh >= 1024 - 60))
 }
 eventually maximised || fail "a maximise request did not fill the output (changed: ${box:-nothing})"
-sleep 1
-kill -0 "$pid" 2>/dev/null || fail "the game ended at a maximise request"
+sleep 1 # a second maximised: the game must still be there
+running "$pid" || fail "the game ended at a maximise request"
 xdotool key Escape
 window_back() { # a window of the game's size on the desktop again
     shot unmaximised
@@ -229,7 +248,8 @@ window_back() { # a window of the game's size on the desktop again
 eventually window_back || fail "Escape did not bring the window back from the maximised state"
 kill -0 "$pid" 2>/dev/null || fail "the game ended after the maximised state"
 
-quit_from_the_menu "$pid"
+shot before-quit
+quit_from_the_menu "$pid" menu_open before-quit
 grep -v '^CRITICAL: ' "$work/game-x11.log" >"$work/stderr-rest.log" || true # SDL names its disk file
 [[ ! -s $work/stderr-rest.log ]] || fail "the game wrote to stderr on Weston"
 
@@ -241,8 +261,9 @@ start_game nosound "$work/nosound"
 wait_for_window desktop-x11 nosound
 # One step short of the computer, then the step whose hint asks for cue 1.
 press Right 12; press Up 1; press Right 18; press Up 1; press Right 12
-sleep 1
-shot before-computer
+walked_off() { [[ -n $(in_the_scene nosound before-computer) ]]; }
+away_and_still() { settle before-computer in_the_scene && walked_off; }
+eventually away_and_still || fail "the hero did not walk to the computer and stop there"
 press Right 1
 # More changed than one step of the hero (at most 70 x 90 pixels): the box.
 big() { # BOX
@@ -263,7 +284,9 @@ box_closed() {
 }
 eventually box_closed || fail "the error box did not close with Enter"
 kill -0 "$pid" 2>/dev/null || fail "the game ended after the error box"
-kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
+kill -TERM "$pid"
+within 20 gone "$pid" || fail "the game did not end at SIGTERM after the error box"
+wait "$pid" 2>/dev/null || true
 [[ ! -s $work/game-nosound.log ]] || fail "the game wrote to stderr with its error box on Weston"
 stop_weston
 echo "wayland: starts on headless Weston at its size (window $window); on Weston's X11 backend keys walk, the help dialog opens and closes, a cue is heard, the menu quits, the error box opens and closes"
