@@ -10,7 +10,9 @@ if [[ -z ${DISPLAY:-} || -z ${MRKUZ_SCREEN_INNER:-} ]]; then
     exec env MRKUZ_SCREEN_INNER=1 xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
 fi
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null; rm -rf "$work"' EXIT
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../support/waits.sh"
+trap 'end_all; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$work/runtime" && export XDG_RUNTIME_DIR=$work/runtime
 fail() {
@@ -19,16 +21,14 @@ fail() {
     exit 1
 }
 # shellcheck source=../support/game-under-openbox.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../support/game-under-openbox.sh"
-start_pause=0
+source "$here/../support/game-under-openbox.sh"
 games() { xdotool search --onlyvisible --name '^Mr Kuz$' 2>/dev/null | wc -l; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 active() { xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //'; }
 until_true() { # SECONDS WHAT COMMAND...: waits until COMMAND succeeds
-    local seconds=$1 what=$2 i
+    local seconds=$1 what=$2
     shift 2
-    for ((i = 0; i < seconds * 10; i++)); do "$@" && return 0; sleep 0.1; done
-    fail "$what"
+    within "$seconds" "$@" || fail "$what"
 }
 
 start_openbox

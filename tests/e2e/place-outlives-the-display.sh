@@ -6,7 +6,9 @@
 set -euo pipefail
 bin=$1
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null; rm -rf "$work"' EXIT
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../support/waits.sh"
+trap 'end_all; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$work/runtime" && export XDG_RUNTIME_DIR=$work/runtime
 ini=$XDG_CONFIG_HOME/mrkuz/mrkuz.ini
@@ -20,24 +22,22 @@ kept_place() { sed -n "s/^place=//p" "$ini" 2>/dev/null || true; }
 # An X server of the test's own, which the test will kill.
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xserver=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "the X server did not start"
+within 10 test -s "$work/display" || fail "the X server did not start"
 export DISPLAY=:$(<"$work/display")
 
 # shellcheck source=../support/game-under-openbox.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../support/game-under-openbox.sh"
-start_pause=0
+source "$here/../support/game-under-openbox.sh"
 start_openbox
 start_game
 xdotool windowmove "$win" 600 400
-for _ in $(seq 100); do [[ -n $(kept_place) ]] && break; sleep 0.1; done
+placed() { [[ -n $(kept_place) ]]; }
+within 10 placed || true
 place=$(kept_place)
 [[ -n $place ]] || fail "the moved window's place was not kept while the game ran"
 [[ $place != "29, 4" ]] || fail "the place kept is the one the game opened at"
 
 # The X server goes: the game ends, and the place stays in the file.
 { kill -9 "$xserver" && wait "$xserver"; } 2>/dev/null || true
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "the game went on without its display"
+within 10 gone "$pid" || fail "the game went on without its display"
 [[ $(kept_place) == "$place" ]] || fail "the place went with the display: '$(kept_place)', not '$place'"
 echo "kept place after the display died: $place"

@@ -12,7 +12,9 @@ if [[ -z ${DISPLAY:-} || -z ${MRKUZ_SMALL_INNER:-} ]]; then
 fi
 mkdir -p "$out"
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../support/waits.sh"
+trap 'end_all; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$work/runtime" && export XDG_RUNTIME_DIR=$work/runtime
 if [[ $factor == 1 ]]; then unset QT_SCALE_FACTOR; else export QT_SCALE_FACTOR=$factor; fi
@@ -24,7 +26,7 @@ fail() {
 }
 
 # shellcheck source=../support/game-under-openbox.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../support/game-under-openbox.sh"
+source "$here/../support/game-under-openbox.sh"
 start_openbox
 outer() { # -> x y w h of the window with its frame
     local x y w h l r t b
@@ -32,23 +34,18 @@ outer() { # -> x y w h of the window with its frame
     read -r l r t b < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
 }
-settled() { # waits until the client area stops changing
-    local a b=""
-    for _ in $(seq 30); do
-        sleep 0.2
-        a=$(geometry)
-        [[ $a == "$b" ]] && return 0
-        b=$a
-    done
+same_place() { # the client area in the same place and size twice, 0.2 s apart
+    local a
+    a=$(geometry)
+    sleep 0.2 # how long a place must hold
+    [[ $(geometry) == "$a" ]]
 }
+settled() { within 20 same_place || fail "the window kept moving or changing its size"; }
 said() { # waits for the game's line about the size, and echoes it
-    for _ in $(seq 50); do
-        grep -q "does not fit" "$work/log" && break
-        sleep 0.1
-    done
+    within 10 grep -q "does not fit" "$work/log" || true
     grep "does not fit" "$work/log" || true
 }
-shot() { sleep 0.4; import -window root "$out/small-$name-$1.png"; }
+shot() { still_picture root "$out/small-$name-$1.png" || fail "the screen did not hold still for $1"; }
 crop() { convert "$out/small-$name-$1.png" -crop "$2" +repage "$work/$3.png"; }
 differ() { # A B: whether two crops differ
     local n
