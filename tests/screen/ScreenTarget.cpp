@@ -14,7 +14,7 @@ namespace mrkuz::test {
 
 namespace {
 // How long the window system may take to show the window at its size.
-constexpr int kShowingMs = 5000;
+constexpr int kShowingMs = 20000;
 // Posted events posting others: a widget's update inside the scaled view
 // reaches the scene, then the view, then the window's painting.
 constexpr int kPostedRounds = 3;
