@@ -53,10 +53,15 @@ WALK = re.compile(r"(\d+) krok\w* w (lewo|prawo)")
 
 
 def ask_goal():
-    mark = len(spoken())
-    press("c")
-    text = hear(mark, lambda t: GOAL.match(t) is not None or t.startswith("Koniec gry"))
-    if text is None:
+    # A player who hears no answer asks again, as one would when the game's
+    # opening remark (said once its window is active) talks over the first.
+    for _ in range(3):
+        mark = len(spoken())
+        press("c")
+        text = hear(mark, lambda t: GOAL.match(t) is not None or t.startswith("Koniec gry"), 5)
+        if text is not None:
+            break
+    else:
         give_up("C was not answered")
     print("goal: " + text)
     return text
