@@ -28,8 +28,9 @@ for option in "${options[@]}"; do
     grep -qe "$option" <<<"$text" || fail "the page does not describe $option"
 done
 mapfile -t described < <(grep -oE -- '(^|[ ,\[])--[a-z][a-z-]+' <<<"$text" | grep -oE -- '--[a-z-]+' | sort -u)
+declare -A listed=()
+for option in "${options[@]}"; do listed[$option]=1; done
 for option in "${described[@]}"; do
-    printf '%s\n' "${options[@]}" | grep -qx -- "$option" ||
-        fail "the page names $option, which --help does not list"
+    [[ -n ${listed[$option]:-} ]] || fail "the page names $option, which --help does not list"
 done
 echo "manual page mrkuz(6): renders cleanly"
