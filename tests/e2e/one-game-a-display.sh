@@ -23,7 +23,7 @@ fail() {
 # shellcheck source=../support/game-under-openbox.sh
 source "$here/../support/game-under-openbox.sh"
 games() { xdotool search --onlyvisible --name '^Mr Kuz$' 2>/dev/null | wc -l; }
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+viewable() { [[ $(xwininfo -id "$1" 2>/dev/null) == *'Map State: IsViewable'* ]]; }
 active() { xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //'; }
 until_true() { # SECONDS WHAT COMMAND...: waits until COMMAND succeeds
     local seconds=$1 what=$2

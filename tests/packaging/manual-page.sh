@@ -11,7 +11,7 @@ install_tree "$cmake" "$build" "$root" /usr
 page=$root/usr/share/man/man6/mrkuz.6.gz
 [[ -f $page ]] || fail "no manual page $page"
 gzip -t "$page" || fail "$page is not a gzip file"
-zcat "$page" | grep -q '^\.TH MRKUZ 6 ' || fail "the page's title is not MRKUZ in section 6"
+grep -q '^\.TH MRKUZ 6 ' <<<"$(zcat "$page")" || fail "the page's title is not MRKUZ in section 6"
 zcat "$page" | groff -man -Tutf8 -ww -z 2>"$work/warnings" || fail "groff failed"
 [[ ! -s $work/warnings ]] || { cat "$work/warnings" >&2; fail "troff warnings in the manual page"; }
 text=$(zcat "$page" | groff -man -Tutf8 -P-cbou 2>/dev/null)
