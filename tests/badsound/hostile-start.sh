@@ -295,7 +295,7 @@ while IFS='|' read -r name limit who; do
 done < <(
     # (Sanitizer builds reserve address space of their own; a limit on it
     # breaks them.)
-    ldd "$bin/mrkuz" | grep -q libasan || echo 'ulimit -v 300 MB|-v 307200|root'
+    [[ $(ldd "$bin/mrkuz") == *libasan* ]] || echo 'ulimit -v 300 MB|-v 307200|root'
     echo 'ulimit -u 12|-u 12|player'
 )
 

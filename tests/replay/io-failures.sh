@@ -70,7 +70,7 @@ rm -f "$work/huge.txt"
 
 # A line longer than the memory the driver may have: a clear line, status 2.
 # (Sanitizer builds reserve address space of their own; a limit breaks them.)
-if ! ldd "$replay" | grep -q 'libasan'; then
+if [[ $(ldd "$replay") != *libasan* ]]; then
     case_ "a line too long for memory" 2 "too long" -- \
         bash -c 'ulimit -v 400000; head -c 1500000000 /dev/zero | "$0" >/dev/null' "$replay"
 fi
