@@ -44,13 +44,16 @@ threads() {
     fi
 }
 # The game and Orca go first, then the speech server and the bus they used.
-# One that does not end within 10 s of being told to is shown and killed:
-# the test fails rather than waiting for good.
+# One that does not end in time once told to (the game 10 s; Orca, which
+# takes its leave of the speech server first, 30 s on a loaded machine) is
+# shown and killed: the test fails rather than waiting for good.
 stop() {
-    local status=$? p
+    local status=$? p seconds
     for p in ${game:-} ${orca:-}; do kill "$p" 2>/dev/null || true; done
     for p in ${game:-} ${orca:-}; do
-        if ! within 10 gone "$p"; then
+        seconds=10
+        [[ $p == "${orca:-}" ]] && seconds=30
+        if ! within "$seconds" gone "$p"; then
             echo "FAIL: $(cat "/proc/$p/comm") did not end when told to; its threads:" >&2
             threads "$p" >&2
             kill -KILL "$p" 2>/dev/null || true
