@@ -41,8 +41,6 @@ public:
     RunningGameListener(const RunningGameListener&) = delete;
     RunningGameListener& operator=(const RunningGameListener&) = delete;
 
-    bool listening() const { return fd_ >= 0; }
-
 private:
     void answer();
 
